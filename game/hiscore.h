@@ -1,0 +1,26 @@
+// HiScore.dat: one line holding the best Score (the count, not the points shown).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zanthorp {
+
+// The best score a file's content holds: its first field (leading blanks skipped, ending at
+// the first comma or line end) when that reads as a number, rounded half to even to 32 bits;
+// 0 for anything else.
+int32_t ParseHiScore(std::string_view content);
+
+// Reads the file; a missing or unreadable file gives 0.
+int32_t ReadHiScore(const std::string& path);
+
+// The written form: " 42 \r\n" for 42, "-5 \r\n" for -5.
+std::string HiScoreText(int32_t score);
+
+// Replaces the file's content with the written form. The new content goes to a temporary file
+// in the same folder that is then renamed over the old one, so a failure at any step leaves
+// the old best score as it was. Returns whether the file now holds the new score.
+bool WriteHiScore(const std::string& path, int32_t score);
+
+}  // namespace zanthorp

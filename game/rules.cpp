@@ -1,0 +1,8 @@
+// Placeholder until the rules box is built.
+#include "game/state.h"
+
+namespace zanthorp {
+
+void Game::ShowHowToPlay() {}
+
+}  // namespace zanthorp

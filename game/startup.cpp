@@ -1,0 +1,40 @@
+#include <cmath>
+
+#include "front/level_select.h"
+#include "front/title_screen.h"
+#include "game/hiscore.h"
+#include "game/state.h"
+#include "platform/random.h"
+
+namespace zanthorp {
+
+Game::Game(Services& services) : svc(services) {}
+Game::~Game() = default;
+
+void Game::Startup() {
+  HiScore = ReadHiScore(ProgramFile("HiScore.dat"));
+  svc.SeedRandomFromClock();
+  ShowTitleScreen();
+}
+
+void Game::Delay(int32_t ms) { svc.Sleep(ms); }
+
+void Game::PlayEffect(const std::string& name, int32_t flags) { svc.PlaySound(name, flags); }
+
+std::string Game::ProgramFile(std::string_view name) const {
+  return svc.ProgramFolder() + kPathSeparator + std::string(name);
+}
+
+int32_t Game::RandomBelow(int32_t n) { return zanthorp::RandomBelow(svc.Random(), n); }
+
+void Game::ShowTitleScreen() {
+  if (!title_) title_ = std::make_unique<front::TitleScreen>(*this);
+  title_->Show();
+}
+
+void Game::ShowLevelSelect() {
+  if (!level_) level_ = std::make_unique<front::LevelSelect>(*this);
+  level_->Show();
+}
+
+}  // namespace zanthorp
