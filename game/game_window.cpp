@@ -11,6 +11,7 @@ constexpr int32_t kMainClientHeight = 7515;  // twips
 
 FormDesign MainWindowDesign() {
   FormDesign d;
+  d.name = "frmMain";
   d.caption = "[ ZANTHORP ] スコア : 0点   ミス : 0回";
   d.clientWidth = kMainClientWidth;
   d.clientHeight = kMainClientHeight;

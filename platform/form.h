@@ -19,6 +19,7 @@ struct Rgb {
 };
 
 struct ButtonDesign {
+  std::string name;  // the control's name, e.g. "cmdStart"; the widget's object name
   std::string caption;
   int32_t left = 0, top = 0, width = 0, height = 0;  // twips on the drawing area
   int tabIndex = 0;
@@ -32,6 +33,7 @@ struct MenuDesign {
 
 // What a window is at design time, before its Load runs.
 struct FormDesign {
+  std::string name;  // the form's name, e.g. "frmMain"; the window's object name
   std::string caption;
   int32_t clientWidth = 0, clientHeight = 0;  // drawing area, twips
   std::optional<Pic> picture;                 // background picture, else the back colour
