@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/twips.h"
+
 namespace zanthorp::testing {
 namespace {
-
-// Outer size from the drawing area by the platform's fixed frame metrics.
-constexpr int32_t kFramePx = 3, kCaptionPx = 19, kMenuPx = 19;
 
 std::string Num(double v) {
   std::ostringstream s;
@@ -38,11 +37,9 @@ FakeForm::~FakeForm() {
   f.erase(std::remove(f.begin(), f.end(), this), f.end());
 }
 
-int32_t FakeForm::Width() const { return design.clientWidth + 2 * kFramePx * kTwipsPerPixel; }
-int32_t FakeForm::Height() const {
-  const int32_t menu = design.menus.empty() ? 0 : kMenuPx;
-  return design.clientHeight + (2 * kFramePx + kCaptionPx + menu) * kTwipsPerPixel;
-}
+// Outer size by the platform's fixed frame metrics.
+int32_t FakeForm::Width() const { return OuterWidth(design.clientWidth); }
+int32_t FakeForm::Height() const { return OuterHeight(design.clientHeight, !design.menus.empty()); }
 void FakeForm::CentreOnScreen() {
   centred = true;
   services_.log.push_back("Centre");
