@@ -71,13 +71,17 @@ int32_t ParseHiScore(std::string_view content) {
 int32_t ReadHiScore(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return 0;
-  // The first field ends within the first kMaxField bytes after the blanks, or it is no
-  // number of ours; reading a little more than that is enough for any file.
-  std::string content(2 * kMaxField + 2, '\0');
-  const size_t got = std::fread(content.data(), 1, content.size(), file);
+  // Only the first field matters: skip the blanks before it, then keep at most one character
+  // more than a field may hold, so any file, however large, is read in bounded memory.
+  std::string field;
+  int c = std::fgetc(file);
+  while (c == ' ' || c == '\t') c = std::fgetc(file);
+  while (c != EOF && c != ',' && c != '\r' && c != '\n' && field.size() <= kMaxField) {
+    field.push_back(static_cast<char>(c));
+    c = std::fgetc(file);
+  }
   std::fclose(file);
-  content.resize(got);
-  return ParseHiScore(content);
+  return ParseHiScore(field);
 }
 
 std::string HiScoreText(int32_t score) {

@@ -1,0 +1,262 @@
+#include "platform/qt_form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <thread>
+
+#include "platform/keys.h"
+#include "platform/picture_bank.h"
+#include "platform/qt_services.h"
+#include "platform/twips.h"
+
+namespace zanthorp {
+namespace {
+
+QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+constexpr double kUnknownRefreshHz = 60;
+
+}  // namespace
+
+FormWindow::FormWindow(QtForm& owner) : QWidget(nullptr), owner_(&owner) {}
+
+bool FormWindow::event(QEvent* e) {
+  // Key preview: every key press goes to the game before anything else sees it, Tab included.
+  if (owner_ && owner_->design_.keyPreview && e->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    owner_->OnKey(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (owner_) {
+    const int i = owner_->ButtonIndex(watched);
+    if (i >= 0 && e->type() == QEvent::FocusIn) owner_->OnButtonFocus(i);
+    if (i >= 0 && e->type() == QEvent::MouseMove) owner_->OnButtonMouseMove(i);
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  if (owner_ && e->spontaneous()) owner_->OnPlayerClose();
+  QWidget::closeEvent(e);
+}
+
+SurfaceView::SurfaceView(QtForm& owner, QWidget* parent) : QWidget(parent), owner_(&owner) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::paintEvent(QPaintEvent*) {
+  if (!owner_) return;
+  QPainter p(this);
+  p.drawImage(0, 0, owner_->surface_.image());
+}
+
+void SurfaceView::mouseMoveEvent(QMouseEvent* e) {
+  // A move over a button reaches here too when the button passes it on; only the bare
+  // drawing area counts.
+  if (owner_ && !childAt(e->position().toPoint())) owner_->OnSurfaceMouseMove();
+  QWidget::mouseMoveEvent(e);
+}
+
+QtForm::QtForm(QtServices& services, const FormDesign& design, FormEvents& events)
+    : services_(services),
+      design_(design),
+      events_(events),
+      window_(new FormWindow(*this)),
+      view_(new SurfaceView(*this, window_)),
+      surface_(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight), design) {
+  window_->setObjectName(ToQString(design.name));
+  window_->setWindowTitle(ToQString(design.caption));
+  window_->setWindowIcon(QIcon(QPixmap::fromImage(Picture(Pic::Icon))));
+  window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  if (design.keyPreview) window_->setFocusPolicy(Qt::StrongFocus);
+
+  BuildMenus();
+  const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  const QSize area(surface_.image().size());
+  if (menuBar_) menuBar_->setGeometry(0, 0, area.width(), menuHeight);
+  view_->setGeometry(0, menuHeight, area.width(), area.height());
+  window_->setFixedSize(area.width(), area.height() + menuHeight);
+  BuildButtons();
+
+  timer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { OnTimer(); });
+  SetTimerInterval(design.timerInterval);
+}
+
+QtForm::~QtForm() {
+  // Unloading may happen inside one of the window's own events: stop everything now, delete
+  // the widgets once that event is over.
+  timer_.stop();
+  window_->Detach();
+  view_->Detach();
+  window_->hide();
+  window_->deleteLater();
+  services_.Forget(this);
+}
+
+void QtForm::BuildMenus() {
+  if (design_.menus.empty()) return;
+  menuBar_ = new QMenuBar(window_);
+  int id = 0;
+  for (const MenuDesign& m : design_.menus) {
+    QMenu* menu = menuBar_->addMenu(ToQString(m.caption));
+    for (const std::string& item : m.items) {
+      QAction* action = menu->addAction(ToQString(item));
+      QObject::connect(action, &QAction::triggered, [this, id] { events_.MenuClick(id); });
+      ++id;
+    }
+  }
+}
+
+void QtForm::BuildButtons() {
+  buttons_.assign(design_.buttons.size(), nullptr);
+  for (size_t i = 0; i < design_.buttons.size(); ++i) {
+    const ButtonDesign& b = design_.buttons[i];
+    auto* button = new QPushButton(ToQString(b.caption), view_);
+    button->setObjectName(ToQString(b.name));
+    button->setGeometry(TwipsToPixels(b.left), TwipsToPixels(b.top), TwipsToPixels(b.width),
+                        TwipsToPixels(b.height));
+    if (b.fontPoints > 0) button->setFont(GameFont(b.fontPoints));
+    // Outside a dialog only an auto-default button takes Enter; Space works anyway.
+    button->setAutoDefault(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setMouseTracking(true);
+    button->installEventFilter(window_);
+    const int index = static_cast<int>(i);
+    QObject::connect(button, &QPushButton::clicked, [this, index] { events_.ButtonClick(index); });
+    buttons_[i] = button;
+  }
+  // The tab order is the design's, whatever order the buttons were listed in.
+  std::vector<size_t> order(buttons_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+    return design_.buttons[a].tabIndex < design_.buttons[b].tabIndex;
+  });
+  for (size_t k = 1; k < order.size(); ++k)
+    QWidget::setTabOrder(buttons_[order[k - 1]], buttons_[order[k]]);
+  if (!order.empty()) buttons_[order.front()]->setFocus(Qt::OtherFocusReason);
+}
+
+int32_t QtForm::Width() const { return OuterWidth(design_.clientWidth); }
+int32_t QtForm::Height() const { return OuterHeight(design_.clientHeight, !design_.menus.empty()); }
+
+void QtForm::CentreOnScreen() {
+  QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect s = screen->geometry();
+  const double left = s.width() * double(kTwipsPerPixel) / 2 - Width() / 2.0;
+  const double top = s.height() * double(kTwipsPerPixel) / 2 - Height() / 2.0;
+  window_->move(s.x() + TwipsToPixels(left), s.y() + TwipsToPixels(top));
+}
+
+void QtForm::Show() {
+  window_->show();
+  window_->raise();
+  // Without a window manager nothing else makes the new window take the keys.
+  window_->activateWindow();
+  if (design_.keyPreview) window_->setFocus(Qt::OtherFocusReason);
+  services_.Shown(this);
+}
+
+void QtForm::Hide() { window_->hide(); }
+
+void QtForm::SetCaption(const std::string& caption) {
+  const QString title = ToQString(caption);
+  if (window_->windowTitle() != title) window_->setWindowTitle(title);
+}
+
+void QtForm::SetTimerInterval(int32_t ms) {
+  // A Qt timer with interval 0 fires continuously; for the game 0 means stopped.
+  if (ms <= 0) {
+    timer_.stop();
+    return;
+  }
+  timer_.start(ms);
+}
+
+void QtForm::OnTimer() {
+  // A tick never runs inside a tick: a timeout that comes while the handler pumps events is
+  // dropped.
+  if (inTimer_) return;
+  inTimer_ = true;
+  events_.Timer();
+  inTimer_ = false;
+}
+
+void QtForm::SetFocus(int button) {
+  if (button < 0 || button >= static_cast<int>(buttons_.size())) return;
+  buttons_[button]->setFocus(Qt::OtherFocusReason);
+  OnButtonFocus(button);
+}
+
+void QtForm::OnButtonFocus(int i) {
+  // GotFocus only when the focus comes from another control, not when the window regains it.
+  if (focusButton_ == i) return;
+  focusButton_ = i;
+  events_.ButtonGotFocus(i);
+}
+
+void QtForm::OnButtonMouseMove(int i) { events_.ButtonMouseMove(i); }
+void QtForm::OnSurfaceMouseMove() { events_.FormMouseMove(); }
+void QtForm::OnKey(int qtKey, bool keypad) {
+  events_.KeyDown(VirtualKeyCode(qtKey, keypad), 0);
+}
+void QtForm::OnPlayerClose() { services_.EndProgram(); }
+
+int QtForm::ButtonIndex(QObject* o) const {
+  for (size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i] == o) return static_cast<int>(i);
+  return -1;
+}
+
+void QtForm::Changed() { view_->update(); }
+
+void QtForm::Clear() {
+  surface_.Clear();
+  Changed();
+}
+
+void QtForm::DrawSprite(Pic mask, Pic picture, double x, double y) {
+  surface_.DrawSprite(zanthorp::Picture(mask), zanthorp::Picture(picture), x, y);
+  Changed();
+}
+
+void QtForm::SetForeColour(Rgb colour) { surface_.SetForeColour(colour); }
+void QtForm::SetFontSize(double points) { surface_.SetFontSize(points); }
+
+void QtForm::Print(double x, double y, const std::string& text) {
+  surface_.Print(x, y, ToQString(text));
+  Changed();
+}
+
+void QtForm::DrawBox(double x1, double y1, double x2, double y2) {
+  surface_.DrawBox(x1, y1, x2, y2);
+  Changed();
+}
+
+void QtForm::ForceRepaint() {
+  view_->repaint();
+  // A forced repaint is on screen only once the screen has shown it: pace them to the
+  // screen's refresh, or a fast machine draws a whole bee sweep between two refreshes.
+  QScreen* screen = window_->screen();
+  double hz = screen ? screen->refreshRate() : 0;
+  if (!(hz >= 1)) hz = kUnknownRefreshHz;
+  const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(1.0 / hz));
+  const auto due = lastForcedRepaint_ + period;
+  if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
+  lastForcedRepaint_ = std::chrono::steady_clock::now();
+}
+
+}  // namespace zanthorp

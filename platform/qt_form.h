@@ -1,0 +1,108 @@
+// A Form on Qt: a fixed-size top-level window with an optional menu bar, the persistent
+// surface below it, and the design's command buttons over the surface.
+#pragma once
+
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/surface.h"
+
+class QMenuBar;
+
+namespace zanthorp {
+
+class QtServices;
+class QtForm;
+
+// The window itself. It forwards what the logic handles and ends the program when the
+// player closes it.
+class FormWindow final : public QWidget {
+ public:
+  explicit FormWindow(QtForm& owner);
+  void Detach() { owner_ = nullptr; }
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  QtForm* owner_;
+};
+
+// Shows the surface and reports the pointer over the bare drawing area.
+class SurfaceView final : public QWidget {
+ public:
+  SurfaceView(QtForm& owner, QWidget* parent);
+  void Detach() { owner_ = nullptr; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  QtForm* owner_;
+};
+
+class QtForm final : public Form {
+ public:
+  QtForm(QtServices& services, const FormDesign& design, FormEvents& events);
+  ~QtForm() override;
+
+  int32_t Width() const override;
+  int32_t Height() const override;
+  void CentreOnScreen() override;
+  void Show() override;
+  void Hide() override;
+  void SetCaption(const std::string& caption) override;
+  void SetTimerInterval(int32_t ms) override;
+  void SetFocus(int button) override;
+  void Clear() override;
+  void DrawSprite(Pic mask, Pic picture, double x, double y) override;
+  void SetForeColour(Rgb colour) override;
+  void SetFontSize(double points) override;
+  void Print(double x, double y, const std::string& text) override;
+  void DrawBox(double x1, double y1, double x2, double y2) override;
+  void ForceRepaint() override;
+
+  // For the platform and its tests.
+  QWidget* window() const { return window_; }
+  const QImage& surfaceImage() const { return surface_.image(); }
+  QPushButton* button(int i) const { return buttons_.at(i); }
+  QMenuBar* menuBar() const { return menuBar_; }
+
+ private:
+  friend class FormWindow;
+  friend class SurfaceView;
+
+  void BuildMenus();
+  void BuildButtons();
+  void OnTimer();
+  void OnKey(int qtKey, bool keypad);
+  void OnButtonFocus(int i);
+  void OnButtonMouseMove(int i);
+  void OnSurfaceMouseMove();
+  void OnPlayerClose();
+  int ButtonIndex(QObject* o) const;
+  void Changed();
+
+  QtServices& services_;
+  FormDesign design_;
+  FormEvents& events_;
+  FormWindow* window_;  // owned by Qt; deleted later, never inside its own event
+  SurfaceView* view_;
+  QMenuBar* menuBar_ = nullptr;
+  std::vector<QPushButton*> buttons_;  // by design index
+  Surface surface_;
+  QTimer timer_;
+  bool inTimer_ = false;
+  int focusButton_ = -1;
+  std::chrono::steady_clock::time_point lastForcedRepaint_{};
+};
+
+}  // namespace zanthorp

@@ -1,0 +1,75 @@
+#include "platform/qt_services.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/qt_form.h"
+
+namespace zanthorp {
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+std::unique_ptr<Form> QtServices::CreateForm(const FormDesign& design, FormEvents& events) {
+  return std::make_unique<QtForm>(*this, design, events);
+}
+
+void QtServices::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void QtServices::Sleep(int32_t ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void QtServices::PlaySound(const std::string& path, int32_t /*flags: always asynchronous*/) {
+  const QString file = QString::fromUtf8(path.data(), qsizetype(path.size()));
+  // A missing file plays the desktop's default sound instead.
+  if (!QFileInfo(file).isFile()) {
+    QApplication::beep();
+    return;
+  }
+  std::unique_ptr<QSoundEffect>& effect = sounds_[path];
+  if (!effect) {
+    effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl::fromLocalFile(file));
+  }
+  // Without a sound server this returns at once and plays nothing; it never waits.
+  effect->play();
+}
+
+void QtServices::MessageBox(const std::string& text, const std::string& title) {
+  QtForm* opener = active_;
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(title.c_str()),
+                  QString::fromUtf8(text.c_str()), QMessageBox::Ok,
+                  opener ? opener->window() : nullptr);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+  // Without a window manager nobody gives the focus back, and the keys would go nowhere.
+  if (opener && opener == active_) opener->window()->activateWindow();
+}
+
+std::string QtServices::ProgramFolder() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+void QtServices::SeedRandomFromClock() { random_.SeedFromClock(); }
+double QtServices::Random() { return random_.Next(); }
+
+void QtServices::EndProgram() {
+  // At once: no later event of any window is handled, and nothing is torn down that could
+  // still print or block.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+void QtServices::Forget(QtForm* form) {
+  if (active_ == form) active_ = nullptr;
+}
+
+}  // namespace zanthorp
