@@ -1,0 +1,240 @@
+// The Qt platform layer: the raster rule of DrawSprite, twips to pixels, the outer sizes, the
+// key codes, the timer's rules and the buttons' focus events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <thread>
+
+#include "platform/keys.h"
+#include "platform/qt_form.h"
+#include "platform/qt_services.h"
+#include "platform/surface.h"
+#include "platform/twips.h"
+
+namespace zanthorp {
+namespace {
+
+QImage Filled(int w, int h, QRgb c) {
+  QImage i(w, h, QImage::Format_RGB32);
+  i.fill(c);
+  return i;
+}
+
+TEST(DrawSprite, MaskWhitensTheShapeAndThePictureColoursIt) {
+  FormDesign d;
+  d.backColour = {10, 20, 30};
+  Surface surface(8, 4, d);
+  // A 4 x 2 sprite: its left half is the shape; the picture is red there with a white glint.
+  QImage mask = Filled(4, 2, qRgb(255, 255, 255));
+  QImage pic = Filled(4, 2, qRgb(255, 255, 255));
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) {
+      mask.setPixel(x, y, qRgb(0, 0, 0));
+      pic.setPixel(x, y, qRgb(200, 0, 0));
+    }
+  pic.setPixel(1, 1, qRgb(255, 255, 255));
+  surface.DrawSprite(mask, pic, 2 * 15, 1 * 15);
+  const QImage& out = surface.image();
+  EXPECT_EQ(out.pixel(2, 1), qRgb(200, 0, 0));
+  EXPECT_EQ(out.pixel(3, 2), qRgb(255, 255, 255));  // the glint inside the shape stays white
+  EXPECT_EQ(out.pixel(4, 1), qRgb(10, 20, 30));     // outside the shape: unchanged
+  EXPECT_EQ(out.pixel(5, 2), qRgb(10, 20, 30));
+  EXPECT_EQ(out.pixel(1, 1), qRgb(10, 20, 30));
+}
+
+TEST(DrawSprite, IsClippedAtTheEdges) {
+  FormDesign d;
+  d.backColour = {0, 0, 255};
+  Surface surface(4, 4, d);
+  const QImage black = Filled(3, 3, qRgb(0, 0, 0));
+  surface.DrawSprite(black, black, -2 * 15, 3 * 15);  // a black shape mostly outside
+  EXPECT_EQ(surface.image().pixel(0, 3), qRgb(0, 0, 0));
+  EXPECT_EQ(surface.image().pixel(1, 3), qRgb(0, 0, 255));
+}
+
+TEST(TwipsToPixels, RoundsHalfToEven) {
+  EXPECT_EQ(TwipsToPixels(1357.5), 90);  // 90.5
+  EXPECT_EQ(TwipsToPixels(1372.5), 92);  // 91.5
+  EXPECT_EQ(TwipsToPixels(-22.5), -2);   // -1.5
+  EXPECT_EQ(TwipsToPixels(7), 0);
+  EXPECT_EQ(TwipsToPixels(8), 1);
+}
+
+TEST(DrawBox, FillsInsideAndOutlinesBothCornersInTheForeColour) {
+  FormDesign d;
+  d.backColour = {0, 0, 0};
+  d.fillColour = {255, 0, 0};
+  Surface surface(10, 10, d);
+  surface.SetForeColour({255, 255, 255});
+  surface.DrawBox(30, 30, 105, 90);  // pixels (2, 2) to (7, 6); 105 / 15 = 7
+  const QImage& out = surface.image();
+  EXPECT_EQ(out.pixel(2, 2), qRgb(255, 255, 255));
+  EXPECT_EQ(out.pixel(7, 6), qRgb(255, 255, 255));
+  EXPECT_EQ(out.pixel(4, 4), qRgb(255, 0, 0));
+  EXPECT_EQ(out.pixel(8, 4), qRgb(0, 0, 0));
+  EXPECT_EQ(out.pixel(4, 7), qRgb(0, 0, 0));
+}
+
+TEST(Print, PaintsGlyphsOnlyBelowAndRightOfItsTopLeftCorner) {
+  FormDesign d;
+  d.backColour = {0, 0, 255};
+  d.fontPoints = 20.25;
+  Surface surface(120, 60, d);
+  EXPECT_EQ(surface.font().pixelSize(), 27);
+  surface.SetForeColour({255, 255, 192});
+  surface.Print(20 * 15, 10 * 15, "A");
+  int changed = 0, top = 999, left = 999;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 120; ++x)
+      if (surface.image().pixel(x, y) != qRgb(0, 0, 255)) {
+        ++changed;
+        top = std::min(top, y);
+        left = std::min(left, x);
+      }
+  EXPECT_GT(changed, 20);
+  EXPECT_GE(top, 10);
+  EXPECT_LE(top, 20);
+  EXPECT_GE(left, 20);
+  EXPECT_LE(left, 24);
+  EXPECT_EQ(surface.image().pixel(21, 40), qRgb(0, 0, 255));  // no background box
+}
+
+TEST(VirtualKeyCode, MapsQtKeysOntoTheGamesCodes) {
+  struct Case {
+    int key;
+    bool keypad;
+    int16_t vk;
+  } cases[] = {
+      {Qt::Key_Escape, false, 27}, {Qt::Key_Return, false, 13}, {Qt::Key_Enter, true, 13},
+      {Qt::Key_A, false, 65},      {Qt::Key_Y, false, 89},      {Qt::Key_Z, false, 90},
+      {Qt::Key_0, false, 48},      {Qt::Key_9, false, 57},      {Qt::Key_1, true, 97},
+      {Qt::Key_9, true, 105},      {Qt::Key_F1, false, 112},    {Qt::Key_F12, false, 123},
+      {Qt::Key_Shift, false, 16},  {Qt::Key_Control, false, 17}, {Qt::Key_Space, false, 32},
+      {Qt::Key_Left, false, 37},   {Qt::Key_Down, false, 40},   {Qt::Key_Tab, false, 9},
+      {Qt::Key_CapsLock, false, 20}, {Qt::Key_Minus, true, 109}, {Qt::Key_Minus, false, 189},
+      {Qt::Key_Eacute, false, kUnknownKey}, {0, false, kUnknownKey},
+      {Qt::Key_unknown, false, kUnknownKey},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VirtualKeyCode(c.key, c.keypad), c.vk) << c.key;
+}
+
+TEST(VirtualKeyCode, NoKeyButTheLettersReadsAsACapitalAToY) {
+  for (int key = 0; key < 0x01200000; key += (key < 0x10000 ? 1 : 0x100)) {
+    const int16_t vk = VirtualKeyCode(key, false);
+    if (vk >= 65 && vk <= 89) ASSERT_TRUE(key >= Qt::Key_A && key <= Qt::Key_Y) << key;
+  }
+}
+
+// Records the events a window delivers.
+struct Recorder : FormEvents {
+  void Timer() override {
+    ++ticks;
+    if (!nest) return;
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    QCoreApplication::processEvents();
+  }
+  void KeyDown(int16_t key, int16_t) override { keys.push_back(key); }
+  void ButtonGotFocus(int b) override { focus.push_back(b); }
+  void ButtonClick(int b) override { clicks.push_back(b); }
+  int ticks = 0;
+  bool nest = false;
+  std::vector<int> keys, focus, clicks;
+};
+
+void Wait(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+FormDesign Design(int32_t w, int32_t h, bool menu) {
+  FormDesign d;
+  d.clientWidth = w;
+  d.clientHeight = h;
+  if (menu) d.menus = {{"ゲーム", {"終了"}}};
+  return d;
+}
+
+TEST(QtForm, ReportsOuterSizesFromTheFixedFrameMetrics) {
+  QtServices svc;
+  Recorder r;
+  EXPECT_EQ(QtForm(svc, Design(5940, 7515, true), r).Width(), 6030);
+  EXPECT_EQ(QtForm(svc, Design(5940, 7515, true), r).Height(), 8175);
+  EXPECT_EQ(QtForm(svc, Design(5430, 4515, false), r).Width(), 5520);
+  EXPECT_EQ(QtForm(svc, Design(5430, 4515, false), r).Height(), 4890);
+  EXPECT_EQ(QtForm(svc, Design(5535, 3450, false), r).Width(), 5625);
+  EXPECT_EQ(QtForm(svc, Design(5535, 3450, false), r).Height(), 3825);
+  QtForm game(svc, Design(5940, 7515, true), r);
+  EXPECT_EQ(game.surfaceImage().size(), QSize(396, 501));
+}
+
+TEST(QtForm, ATimerOfIntervalZeroNeverTicks) {
+  QtServices svc;
+  Recorder r;
+  QtForm form(svc, Design(600, 600, false), r);
+  form.SetTimerInterval(0);
+  Wait(60);
+  EXPECT_EQ(r.ticks, 0);
+  form.SetTimerInterval(10);
+  Wait(60);
+  EXPECT_GT(r.ticks, 2);
+  form.SetTimerInterval(0);
+  const int ticks = r.ticks;
+  Wait(40);
+  EXPECT_EQ(r.ticks, ticks);
+}
+
+TEST(QtForm, ATickNeverRunsInsideATick) {
+  QtServices svc;
+  Recorder r;
+  r.nest = true;  // each tick pumps events while it runs for 30 ms, three 5 ms timeouts long
+  QtForm form(svc, Design(600, 600, false), r);
+  form.SetTimerInterval(5);
+  Wait(100);
+  EXPECT_GE(r.ticks, 1);
+  EXPECT_LE(r.ticks, 4);
+}
+
+TEST(QtForm, KeyPreviewDeliversEveryKeyTabIncluded) {
+  QtServices svc;
+  Recorder r;
+  FormDesign d = Design(600, 600, true);
+  d.keyPreview = true;
+  QtForm form(svc, d, r);
+  form.Show();
+  for (int key : {int(Qt::Key_A), int(Qt::Key_Tab), int(Qt::Key_Escape), int(Qt::Key_Return)}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(form.window(), &press);
+  }
+  QKeyEvent pad(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier);
+  QApplication::sendEvent(form.window(), &pad);
+  EXPECT_EQ(r.keys, (std::vector<int>{65, 9, 27, 13, 101}));
+}
+
+TEST(QtForm, GotFocusComesOnlyWhenAnotherButtonTakesTheFocus) {
+  QtServices svc;
+  Recorder r;
+  FormDesign d = Design(3000, 1500, false);
+  d.buttons = {{"b0", "0", 0, 0, 900, 450, 0, 0}, {"b1", "1", 1000, 0, 900, 450, 1, 0}};
+  QtForm form(svc, d, r);
+  form.Show();
+  Wait(20);
+  r.focus.clear();
+  form.SetFocus(1);
+  form.SetFocus(1);
+  form.SetFocus(0);
+  Wait(20);
+  EXPECT_EQ(r.focus, (std::vector<int>{1, 0}));
+  // A focused button is pressed by Enter and by Space.
+  QTest::keyClick(form.button(0), Qt::Key_Return);
+  QTest::keyClick(form.button(0), Qt::Key_Space);
+  EXPECT_EQ(r.clicks, (std::vector<int>{0, 0}));
+}
+
+}  // namespace
+}  // namespace zanthorp
