@@ -125,7 +125,9 @@ TEST(VirtualKeyCode, MapsQtKeysOntoTheGamesCodes) {
 TEST(VirtualKeyCode, NoKeyButTheLettersReadsAsACapitalAToY) {
   for (int key = 0; key < 0x01200000; key += (key < 0x10000 ? 1 : 0x100)) {
     const int16_t vk = VirtualKeyCode(key, false);
-    if (vk >= 65 && vk <= 89) ASSERT_TRUE(key >= Qt::Key_A && key <= Qt::Key_Y) << key;
+    if (vk >= 65 && vk <= 89) {
+      ASSERT_TRUE(key >= Qt::Key_A && key <= Qt::Key_Y) << key;
+    }
   }
 }
 
