@@ -108,12 +108,12 @@ void PaintNearLeg(Canvas& c) {
 }
 
 void PaintArm(Canvas& c) {
-  // One front paw rests on the chest.
-  c.Part(Limb({49, 106}, {59, 114}, 8, 6).united(Ellipse(62, 113.5, 4.6, 3.8)), kFur);
+  // One front paw rests on the pale chest.
+  c.Part(Limb({47, 104}, {57, 116}, 8.5, 6.5).united(Ellipse(60, 117, 5, 4)), kFur);
   c.Paint([](QPainter& p) {
     p.setPen(QPen(kBlack, 1));
-    p.drawPoint(QPointF(64.5, 112.5));  // the toes of the paw
-    p.drawPoint(QPointF(64.5, 114.5));
+    p.drawPoint(QPointF(63.5, 115.5));  // the toes of the paw
+    p.drawPoint(QPointF(63.5, 117.5));
   });
 }
 
