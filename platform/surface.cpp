@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/picture_bank.h"
 #include "platform/twips.h"
@@ -35,22 +37,42 @@ Surface::Surface(int widthPx, int heightPx, const FormDesign& design)
 }
 
 void Surface::Clear() {
-  if (picture_) {
-    QPainter p(&image_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, Picture(*picture_));
-  } else {
+  if (!picture_) {
     image_.fill(back_);
+    return;
   }
+  // The background picture from the top-left corner; whatever it does not cover stays as it
+  // was (the game window's picture is larger than its drawing area).
+  const QImage& back = Picture(*picture_);
+  const int w = std::min(back.width(), image_.width());
+  const int h = std::min(back.height(), image_.height());
+  for (int y = 0; y < h; ++y)
+    std::memcpy(image_.scanLine(y), back.constScanLine(y), size_t(w) * sizeof(QRgb));
 }
 
 void Surface::DrawSprite(const QImage& mask, const QImage& picture, double x, double y) {
-  const QPoint at(TwipsToPixels(x), TwipsToPixels(y));
-  QPainter p(&image_);
-  p.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
-  p.drawImage(at, mask);
-  p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  p.drawImage(at, picture);
+  const int left = TwipsToPixels(x), top = TwipsToPixels(y);
+  Blit(mask, left, top, [](QRgb src, QRgb dst) { return ~src | dst; });         // MERGEPAINT
+  Blit(picture, left, top, [](QRgb src, QRgb dst) { return src & dst; });       // SRCAND
+}
+
+// Combines an image into the surface pixel by pixel, clipped at the surface's edges. Qt's own
+// raster operations give the same bits, but hand each blit to a thread pool, which costs more
+// than the blit.
+template <typename Op>
+void Surface::Blit(const QImage& source, int left, int top, Op op) {
+  const int x0 = std::max(0, left), x1 = std::min(image_.width(), left + source.width());
+  const int y0 = std::max(0, top), y1 = std::min(image_.height(), top + source.height());
+  if (x0 >= x1) return;
+  const qsizetype srcStride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
+  const qsizetype dstStride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+  const QRgb* srcRow = reinterpret_cast<const QRgb*>(source.constBits()) + (x0 - left);
+  QRgb* dstRow = reinterpret_cast<QRgb*>(image_.bits()) + x0;
+  for (int y = y0; y < y1; ++y) {
+    const QRgb* __restrict src = srcRow + (y - top) * srcStride;
+    QRgb* __restrict dst = dstRow + y * dstStride;
+    for (int i = 0, n = x1 - x0; i < n; ++i) dst[i] = op(src[i], dst[i]) | 0xFF000000u;
+  }
 }
 
 void Surface::SetForeColour(Rgb colour) { fore_ = ToQColor(colour); }

@@ -31,6 +31,9 @@ class Surface {
   const QFont& font() const { return font_; }
 
  private:
+  template <typename Op>
+  void Blit(const QImage& source, int left, int top, Op op);
+
   QImage image_;
   std::optional<Pic> picture_;
   QColor back_, fore_, fill_;
