@@ -1,12 +1,52 @@
-// Placeholder until the menu boxes are built.
+// The game window's menu: the best-score box, quitting, the rules and the about box. None of
+// them pauses the game or changes its state.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "game/state.h"
 
 namespace zanthorp {
+namespace {
+
+constexpr std::string_view kParagraph = "\r\r";  // the box breaks its lines at a CR alone
+
+}  // namespace
 
 void Game::MenuClick(int item) {
-  if (item == menGameQuite) GameOver();
+  switch (item) {
+    case menGameHiScore:
+      ShowHiScoreBox();
+      break;
+    case menGameQuite:
+      GameOver();
+    case menHelpPlay:
+      ShowHowToPlay();
+      break;
+    case menHelpAbout:
+      ShowAboutBox();
+      break;
+    default:  // no such item
+      break;
+  }
 }
-void Game::ShowHiScoreBox() {}
-void Game::ShowAboutBox() {}
+
+// The best score read at start-up, never the running game's score. A hand-edited best-score
+// file can hold a score whose points do not fit 32 bits: the box shows the true product.
+void Game::ShowHiScoreBox() {
+  std::string text = "ハイスコア : " + std::to_string(int64_t{HiScore} * kPointsPerPop) + " 点";
+  text += kParagraph;
+  text += "新記録に挑戦！！ がんばって！！";
+  svc.MessageBox(text, "ハイスコア");
+}
+
+void Game::ShowAboutBox() {
+  std::string text = "[ ZANTHORP (ザンソープ) ] Ver1.0";
+  text += kParagraph;
+  text += "Copyright (C) 2026 ZANTHORP 開発チーム";
+  text += kParagraph;
+  text += "ご意見・ご感想は、同梱の README をご覧ください。";
+  svc.MessageBox(text, "アバウト");
+}
 
 }  // namespace zanthorp
