@@ -2,6 +2,8 @@
 // The game window's outer size there is W 6030 x H 8175 twips; a brellok is w 1665 wide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -123,7 +125,9 @@ TEST_F(Brelloks, GameOverComesBeforeTheLaterSlotsMove) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Slot(i).Y, 4950) << "slot " << i;
   EXPECT_EQ(Slot(5).Y, -1510);
   for (int i = 6; i < kSlots; ++i) EXPECT_TRUE(Slot(i) == before[i]) << "slot " << i;
-  EXPECT_EQ(svc.pumps, 0);
+  // The pass ended in the results, not in a spawn.
+  EXPECT_NE(std::find(svc.log.begin(), svc.log.end(), "Sprite imgMessage2 1357.5 2000"), svc.log.end());
+  EXPECT_EQ(std::count(svc.log.begin(), svc.log.end(), "Pump"), 2);
 }
 
 TEST_F(Brelloks, RisingBrellokPoppedBelowTheWindowIsFreedByTheNextPassWithoutMoving) {

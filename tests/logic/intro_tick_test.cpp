@@ -38,9 +38,10 @@ TEST(Intro, CentresShowsHoldsBothBannersThenStartsTheTimer) {
 TEST(Intro, AnEscHandledInABannersPumpStartsTheGamePaused) {
   FakeServices svc;
   Game game(svc);
+  bool pressed = false;
   svc.onPump = [&] {
-    svc.onPump = nullptr;
-    game.KeyDown(27, 0);
+    if (!pressed) game.KeyDown(27, 0);
+    pressed = true;
   };
   game.ShowMainWindow();
   ASSERT_EQ(game.Paused, kTrue);
