@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 #include <chrono>
@@ -11,8 +12,31 @@
 #include <thread>
 
 #include "platform/qt_form.h"
+#include "platform/surface.h"
 
 namespace zanthorp {
+namespace {
+
+// A message box that lays its lines out as written: Qt would wrap any line wider than 500
+// pixels, and the rules have longer ones.
+class GameMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !label->wordWrap()) return;
+    label->setWordWrap(false);
+    setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(0, 0);
+    adjustSize();
+    setFixedSize(size());
+  }
+};
+
+}  // namespace
 
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
@@ -45,10 +69,14 @@ void QtServices::PlaySound(const std::string& path, int32_t /*flags: always asyn
 
 void QtServices::MessageBox(const std::string& text, const std::string& title) {
   QtForm* opener = active_;
-  QMessageBox box(QMessageBox::Information, QString::fromUtf8(title.c_str()),
-                  QString::fromUtf8(text.c_str()), QMessageBox::Ok,
-                  opener ? opener->window() : nullptr);
+  // A CR alone is the game's line break.
+  QString body = QString::fromUtf8(text.c_str());
+  body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  GameMessageBox box(QMessageBox::Information, QString::fromUtf8(title.c_str()), body,
+                     QMessageBox::Ok, opener ? opener->window() : nullptr);
   box.setTextFormat(Qt::PlainText);
+  // One Japanese face for the whole text, so that blanks beside kanji and kana are alike.
+  box.setFont(GameFont(9));
   box.exec();
   // Without a window manager nobody gives the focus back, and the keys would go nowhere.
   if (opener && opener == active_) opener->window()->activateWindow();
