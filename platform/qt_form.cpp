@@ -113,7 +113,7 @@ void QtForm::BuildMenus() {
     QMenu* menu = menuBar_->addMenu(ToQString(m.caption));
     for (const std::string& item : m.items) {
       QAction* action = menu->addAction(ToQString(item));
-      QObject::connect(action, &QAction::triggered, [this, id] { events_.MenuClick(id); });
+      QObject::connect(action, &QAction::triggered, [this, id] { OnMenuItem(id); });
       ++id;
     }
   }
@@ -213,6 +213,18 @@ void QtForm::OnKey(int qtKey, bool keypad) {
   events_.KeyDown(VirtualKeyCode(qtKey, keypad), 0);
 }
 void QtForm::OnPlayerClose() { services_.EndProgram(); }
+
+void QtForm::OnMenuItem(int id) {
+  // The item's command runs once its menu has closed, as its own event: a command that holds
+  // the thread (the results) must not leave the open menu on the screen.
+  FormWindow* window = window_;
+  QMetaObject::invokeMethod(
+      window,
+      [window, id] {
+        if (QtForm* form = window->owner()) form->events_.MenuClick(id);
+      },
+      Qt::QueuedConnection);
+}
 
 int QtForm::ButtonIndex(QObject* o) const {
   for (size_t i = 0; i < buttons_.size(); ++i)

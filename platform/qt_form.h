@@ -25,6 +25,7 @@ class FormWindow final : public QWidget {
  public:
   explicit FormWindow(QtForm& owner);
   void Detach() { owner_ = nullptr; }
+  QtForm* owner() const { return owner_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -88,6 +89,7 @@ class QtForm final : public Form {
   void OnButtonMouseMove(int i);
   void OnSurfaceMouseMove();
   void OnPlayerClose();
+  void OnMenuItem(int id);
   int ButtonIndex(QObject* o) const;
   void Changed();
 

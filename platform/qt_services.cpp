@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
@@ -45,7 +46,11 @@ std::unique_ptr<Form> QtServices::CreateForm(const FormDesign& design, FormEvent
   return std::make_unique<QtForm>(*this, design, events);
 }
 
-void QtServices::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtServices::PumpEvents() {
+  // Handles what is waiting, including what the window system has yet to send for the windows'
+  // latest changes (a menu just closed leaves an area to repaint).
+  QGuiApplication::sync();
+}
 
 void QtServices::Sleep(int32_t ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
