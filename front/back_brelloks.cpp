@@ -1,5 +1,7 @@
 #include "front/back_brelloks.h"
 
+#include "game/saturate.h"
+
 #include <algorithm>
 
 #include "platform/random.h"
@@ -14,11 +16,6 @@ constexpr int32_t kSetUpSpeeds = 130;  // 20 to 149
 constexpr int32_t kRespawnLine = -3000;  // the picture's bottom is well above the window here
 constexpr int32_t kRespawnSlowest = 50;
 constexpr int32_t kRespawnSpeeds = 100;  // 50 to 149
-
-// The fields are 16-bit: a value beyond them stops at the limit instead of wrapping.
-int16_t Saturate16(int64_t v) {
-  return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
-}
 
 int32_t Below(Services& svc, int32_t n) { return RandomBelow(svc.Random(), n); }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/saturate.h"
 #include "game/state.h"
 #include "platform/random.h"
 
@@ -23,11 +24,6 @@ constexpr double kFormationDepth = 500;   // below H, for every pattern but the 
 constexpr int32_t kDiagonalStep = 400;    // each slot of the diagonal stands this much higher
 constexpr int kLastSlot = kSlots - 1;
 constexpr int kStacks = 4;
-
-// The table's fields are 16-bit: a result beyond them stops at the limit instead of wrapping.
-int16_t Saturate16(int64_t v) {
-  return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));
-}
 
 // A place computed in floating point, rounded once, half to even.
 int16_t RoundToField(double v) {

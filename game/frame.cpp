@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/saturate.h"
 #include "game/state.h"
 
 namespace zanthorp {
@@ -16,11 +17,6 @@ constexpr int32_t kLetterDX = 680, kLetterDY = 150;  // the letter stands on the
 constexpr int32_t kPinchBallRight = 5800, kPinchBallStep = 480;
 constexpr double kPinchBallY = 100;
 constexpr double kBreakBannerY = 3000;
-
-// Places computed in 16-bit stop at its limits rather than wrapping.
-int16_t Saturate16(int32_t v) {
-  return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
-}
 
 // The upper-case form of the balloon's letter; a code outside plain ASCII shows nothing.
 std::string LetterText(int16_t code) {

@@ -1,4 +1,5 @@
 // The game window's intro and its 100 ms tick, the game's only clock.
+#include "game/saturate.h"
 #include "game/state.h"
 
 namespace zanthorp {
@@ -15,12 +16,6 @@ constexpr int16_t kBreakTicks = 50;     // a break ends when TickCount passes th
 constexpr int16_t kHitsForAttack = 150;
 constexpr int16_t kBreakSpeedUp = 5;
 constexpr int16_t kMostBrelloks = 19;
-
-// BaseSpeed has no upper bound; it stops at the 16-bit limit rather than wrapping.
-int16_t AddSaturated(int16_t a, int16_t b) {
-  const int32_t sum = int32_t{a} + b;
-  return static_cast<int16_t>(sum > INT16_MAX ? INT16_MAX : sum);
-}
 
 }  // namespace
 
@@ -62,7 +57,7 @@ void Game::Tick() {
     if (PeriodCount > kPeriodsToBreak) {
       PeriodCount = 0;
       BreakTime = kTrue;
-      BaseSpeed = AddSaturated(BaseSpeed, kBreakSpeedUp);
+      BaseSpeed = Saturate16(int32_t{BaseSpeed} + kBreakSpeedUp);  // it has no bound of its own
       if (MaxBrelloks < kMostBrelloks) ++MaxBrelloks;
       PopAllBrelloks();
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/saturate.h"
 #include "game/state.h"
 
 namespace zanthorp {
@@ -32,15 +33,6 @@ struct Bee {
   int16_t Speed = 0;
 };
 
-// The 16-bit fields stop at their limits rather than wrapping.
-int16_t Saturate16(int32_t v) {
-  return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
-}
-
-int32_t AddSaturated32(int32_t a, int32_t b) {
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
-}
-
 // Only the balloon's letter is upper-cased, never the key: a key must bear a capital's code.
 int32_t UpperCaseCode(int16_t letter) {
   return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
@@ -66,7 +58,7 @@ void Game::KeyDown(int16_t keyCode, int16_t /*shift*/) {
     if (b.Y >= frmMain().Height()) continue;  // not yet up to the window's bottom edge
     if (keyCode != UpperCaseCode(b.Letter)) continue;
     b.State = BrellokState::Popped;
-    Score = AddSaturated32(Score, 1);
+    Score = Saturate32(int64_t{Score} + 1);
     HitsSinceAttack = Saturate16(int32_t{HitsSinceAttack} + 1);
     hit = kTrue;
   }
@@ -93,7 +85,7 @@ void Game::ShowPause() {
 void Game::UsePinchBall() {
   std::array<Bee, kBees> BeeTable{};
   for (Bee& bee : BeeTable) {
-    bee.X = Saturate16(AddSaturated32(frmMain().Width(), RandomBelow(kBeeStartSpread)));
+    bee.X = Saturate16(int64_t{frmMain().Width()} + RandomBelow(kBeeStartSpread));
     bee.Y = Saturate16(RandomBelow(frmMain().Height()));
     bee.Speed = Saturate16(kBeeSlowest + RandomBelow(kBeeSpeedSpread));
   }
