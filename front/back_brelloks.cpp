@@ -1,9 +1,8 @@
 #include "front/back_brelloks.h"
 
-#include "game/saturate.h"
-
 #include <algorithm>
 
+#include "game/saturate.h"
 #include "platform/random.h"
 #include "platform/sprites.h"
 
