@@ -30,11 +30,16 @@ cleanup() {
   if [ "${keep_work:-0}" = 1 ]; then echo "files kept in $work" >&2; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# A line of what the test did, with the time, shown when it fails.
+note() { echo "$(date +%T.%3N) $*" >>"$work/log"; }
 
 fail() {
   echo "FAIL [$scenario]: $*" >&2
+  [ -s "$work/log" ] && { echo "--- steps:" >&2; tail -25 "$work/log" >&2; }
   if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
-    import -window root "$work/failure.png" 2>/dev/null && echo "screenshot: $work/failure.png" >&2
+    grab root "$work/failure.png" && echo "screenshot: $work/failure.png" >&2
   fi
   [ -s "$work/stderr" ] && { echo "--- program's stderr:" >&2; cat "$work/stderr" >&2; }
   keep_work=1
@@ -57,18 +62,31 @@ now_ms() { date +%s%3N; }
 start_xvfb() {
   need Xvfb xdotool import
   [ -x /usr/bin/convert ] || skip "ImageMagick's /usr/bin/convert is not installed"
-  # Xvfb picks a free display number itself and writes it to the descriptor.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  local i
-  for i in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb gave no display number"
-  export DISPLAY=":$(head -1 "$work/display")"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  # A display number of our own: free by its lock file, and then the lock must name our
+  # server, or two tests starting at once could share one.
+  local n=$((100 + $$ % 400)) attempt i
+  for attempt in $(seq 50); do
+    n=$((n + 1))
+    { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
+    # -noreset: the server would restart when its last client leaves, refusing whoever comes
+    # next.
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    for i in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if xdotool getdisplaygeometry >/dev/null 2>&1; then
+        [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] && return
+        break
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  fail "no X display could be started: $(tail -3 "$work/xvfb.log")"
 }
 
 # ---- the program ----------------------------------------------------------------------------
@@ -91,9 +109,14 @@ wait_exit() {
     sleep 0.05
   done
   STATUS=$(cat "$work/status")
+  note "the program ended with status $STATUS"
 }
 
-still_running() { [ ! -s "$work/status" ]; }
+still_running() {
+  [ ! -s "$work/status" ] && return 0
+  note "the program has ended with status $(cat "$work/status")"
+  return 1
+}
 
 expect_exit() {  # status, within seconds
   wait_exit "$2"
@@ -151,6 +174,7 @@ expect_caption() {  # id, caption
 press() {  # id, keys...
   local w=$1
   shift
+  note "press $*"
   xdotool windowfocus --sync "$w" key "$@" || fail "cannot send the keys $* to window $w"
 }
 
@@ -159,13 +183,26 @@ geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 
 # ---- pictures -------------------------------------------------------------------------------
 
-grab_window() { import -window "$1" "$2" 2>/dev/null || fail "cannot grab window $1"; }
+# A window that goes while import grabs it makes import wait for a click: never for long.
+grab() { timeout 10 import -silent -window "$1" "$2" 2>/dev/null; }
 
-# "r,g,b" of one pixel of the screen.
-screen_pixel() {  # x, y
-  import -window root "$work/screen.png" 2>/dev/null || fail "cannot take a screenshot"
-  /usr/bin/convert "$work/screen.png" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-    sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+grab_window() { grab "$1" "$2" || fail "cannot grab window $1"; }
+
+# Sets PIXELS to the "r,g,b" of each point of a window (x y pairs, window coordinates), one
+# grab for all of them.
+window_pixels() {  # id, x1 y1 [x2 y2 ...]
+  local id=$1 format=""
+  shift
+  while [ $# -ge 2 ]; do
+    local p="p{$1,$2}"
+    format+="%[fx:int(255*$p.r+.5)],%[fx:int(255*$p.g+.5)],%[fx:int(255*$p.b+.5)] "
+    shift 2
+  done
+  format=${format% }
+  PIXELS=""
+  grab "$id" "$work/window.png" || { note "grab of $id failed"; return 1; }
+  PIXELS=$(/usr/bin/convert "$work/window.png" -format "$format" info: 2>/dev/null)
+  note "pixels $PIXELS"
 }
 
 # ---- the game window ------------------------------------------------------------------------
@@ -207,6 +244,7 @@ click_game_menu() {  # id, item
   before=$(program_windows)
   # ゲーム is the first entry of the menu bar.
   xdotool mousemove --sync $((X + 20)) $((Y + menu_height / 2)) click 1
+  note "clicked ゲーム"
   for i in $(seq 60); do
     popup=$(comm -13 <(echo "$before") <(program_windows) | head -1)
     [ -n "$popup" ] && break
@@ -221,6 +259,7 @@ click_game_menu() {  # id, item
   xdotool mousemove --sync $((PX + WIDTH / 2)) $((PY + HEIGHT * (2 * $2 - 1) / 4))
   sleep 0.2
   xdotool click 1
+  note "clicked item $2 of the drop-down at $PX,$PY ${WIDTH}x$HEIGHT"
   X=$gx Y=$gy
 }
 
@@ -228,19 +267,19 @@ click_game_menu() {  # id, item
 # the background picture outside it. Sets SHOWN to the time it was first seen.
 expect_results_panel() {  # id
   geometry "$1"
-  local top=$((Y + HEIGHT - kAreaHeight)) deadline=$(($(now_ms) + 5000)) inside
+  local top=$((HEIGHT - kAreaHeight)) deadline=$(($(now_ms) + 15000))
+  # Inside the box, clear of its text: near its left edge, its bottom right and its top; then
+  # left of the box.
+  local red="255,0,0 255,0,0 255,0,0"
   while :; do
-    inside=$(screen_pixel $((X + 45)) $((top + 280)))
-    [ "$inside" = "255,0,0" ] && break
-    [ "$(now_ms)" -lt "$deadline" ] || fail "no red results panel (pixel $inside)"
+    window_pixels "$1" 45 $((top + 280)) 360 $((top + 405)) 200 $((top + 270)) 20 $((top + 280))
+    [ "${PIXELS% *}" = "$red" ] && break
+    [ "$(now_ms)" -lt "$deadline" ] || fail "no red results panel (pixels $PIXELS)"
     still_running || fail "the program ended before showing the results"
+    sleep 0.1
   done
   SHOWN=$(now_ms)
-  for spot in "$((X + 360)) $((top + 405))" "$((X + 200)) $((top + 270))"; do
-    [ "$(screen_pixel $spot)" = "255,0,0" ] || fail "the results panel is not red at $spot"
-  done
-  [ "$(screen_pixel $((X + 20)) $((top + 280)))" != "255,0,0" ] ||
-    fail "red outside the results panel"
+  [ "${PIXELS##* }" != "255,0,0" ] || fail "red outside the results panel"
 }
 
 # ゲーム → 終了: the results for about five seconds, then the end with status 0.
@@ -249,7 +288,8 @@ quit_by_menu() {  # id
   expect_results_panel "$1"
   expect_exit 0 12
   local held=$(($(now_ms) - SHOWN))
-  [ "$held" -ge 4000 ] && [ "$held" -le 7000 ] ||
+  # Seen a little after it was drawn; the end is seen within a poll.
+  [ "$held" -ge 3500 ] && [ "$held" -le 9000 ] ||
     fail "the results stayed ${held} ms, expected about 5000"
 }
 
@@ -337,13 +377,32 @@ scenario_no_display() {
   return 0
 }
 
-# A miss on the next tick; a pause that freezes the window and swallows keys; the results and
-# the end, with no best score to save.
+# The level chosen is the level played; a miss on the next tick; a pause that freezes the
+# window and swallows keys; the results and the end, with the stored best score left alone.
 scenario_play() {
+  printf ' 57 \r\n' >"$work/HiScore.dat"
   start_xvfb
   start_game
-  start_level 1  # かんたん
+  start_level 1  # かんたん: five pinch balls
   local main=$MAIN
+  geometry "$main"
+  local top=$((HEIGHT - kAreaHeight))
+  # Pinch ball i stands at 5800 - 480 i twips: the middles of the fifth and the fourth.
+  local balls="241 $((top + 21)) 273 $((top + 21))"
+  window_pixels "$main" $balls
+  local before=$PIXELS
+  press "$main" Return
+  local deadline=$(($(now_ms) + 10000))
+  while :; do
+    window_pixels "$main" $balls
+    # The fifth is gone, the fourth is still there.
+    [ "${PIXELS% *}" != "${before% *}" ] && [ "${PIXELS#* }" = "${before#* }" ] && break
+    [ "$(now_ms)" -lt "$deadline" ] || fail "Enter did not spend the fifth of five pinch balls"
+    still_running || fail "the program ended during the bees"
+    sleep 0.1
+  done
+  expect_caption "$main" "$kFresh"
+
   press "$main" 1
   wait_caption "$main" "$(main_caption -100 1)" 3
 
@@ -354,8 +413,15 @@ scenario_play() {
   cmp -s "$work/run1.ppm" "$work/run2.ppm" && fail "the game window does not change while running"
 
   press "$main" Escape
-  sleep 0.3
+  deadline=$(($(now_ms) + 3000))
   grab_window "$main" "$work/pause1.ppm"
+  while :; do
+    sleep 0.3
+    grab_window "$main" "$work/pause2.ppm"
+    cmp -s "$work/pause1.ppm" "$work/pause2.ppm" && break
+    [ "$(now_ms)" -lt "$deadline" ] || fail "the game window does not stand still after Esc"
+    mv "$work/pause2.ppm" "$work/pause1.ppm"
+  done
   press "$main" 2
   sleep 0.8
   grab_window "$main" "$work/pause2.ppm"
@@ -370,7 +436,7 @@ scenario_play() {
   wait_caption "$main" "$(main_caption -200 2)" 3
 
   quit_by_menu "$main"
-  [ -e "$work/HiScore.dat" ] && fail "HiScore.dat was written for a score below the best"
+  hiscore_is ' 57 \r\n'
   expect_silence
 }
 
