@@ -435,6 +435,9 @@ scenario_play() {
   press "$main" 3
   wait_caption "$main" "$(main_caption -200 2)" 3
 
+  # A tick may run in the pumps of the game over and draw a frame over the results; paused,
+  # a tick draws nothing.
+  press "$main" Escape
   quit_by_menu "$main"
   hiscore_is ' 57 \r\n'
   expect_silence
