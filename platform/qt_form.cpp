@@ -186,12 +186,12 @@ void QtForm::SetTimerInterval(int32_t ms) {
 }
 
 void QtForm::OnTimer() {
-  // A tick never runs inside a tick: a timeout that comes while the handler pumps events is
-  // dropped.
-  if (inTimer_) return;
-  inTimer_ = true;
+  // A tick never runs inside a tick, nor inside a menu command (the results it may show hold
+  // the window): a timeout that comes while either pumps events is dropped.
+  if (busy_) return;
+  busy_ = true;
   events_.Timer();
-  inTimer_ = false;
+  busy_ = false;
 }
 
 void QtForm::SetFocus(int button) {
@@ -221,7 +221,12 @@ void QtForm::OnMenuItem(int id) {
   QMetaObject::invokeMethod(
       window,
       [window, id] {
-        if (QtForm* form = window->owner()) form->events_.MenuClick(id);
+        QtForm* form = window->owner();
+        if (!form) return;
+        const bool wasBusy = form->busy_;
+        form->busy_ = true;
+        form->events_.MenuClick(id);
+        if (window->owner()) form->busy_ = wasBusy;
       },
       Qt::QueuedConnection);
 }

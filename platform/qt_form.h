@@ -102,7 +102,7 @@ class QtForm final : public Form {
   std::vector<QPushButton*> buttons_;  // by design index
   Surface surface_;
   QTimer timer_;
-  bool inTimer_ = false;
+  bool busy_ = false;  // a tick or a menu command is running
   int focusButton_ = -1;
   std::chrono::steady_clock::time_point lastForcedRepaint_{};
 };

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <thread>
@@ -143,7 +145,19 @@ struct Recorder : FormEvents {
   void KeyDown(int16_t key, int16_t) override { keys.push_back(key); }
   void ButtonGotFocus(int b) override { focus.push_back(b); }
   void ButtonClick(int b) override { clicks.push_back(b); }
-  int ticks = 0;
+  void MenuClick(int item) override {
+    menu.push_back(item);
+    const int before = ticks;
+    Pump(60);  // as the results do, between their pumps and their wait
+    ticksInMenu += ticks - before;
+  }
+  static void Pump(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  int ticks = 0, ticksInMenu = 0;
+  std::vector<int> menu;
   bool nest = false;
   std::vector<int> keys, focus, clicks;
 };
@@ -200,6 +214,20 @@ TEST(QtForm, ATickNeverRunsInsideATick) {
   Wait(100);
   EXPECT_GE(r.ticks, 1);
   EXPECT_LE(r.ticks, 4);
+}
+
+TEST(QtForm, AMenuCommandRunsOnceItsMenuHasClosedAndNoTickRunsInsideIt) {
+  QtServices svc;
+  Recorder r;
+  QtForm form(svc, Design(600, 600, true), r);
+  form.SetTimerInterval(5);
+  QAction* quit = form.menuBar()->actions().at(0)->menu()->actions().at(0);
+  quit->trigger();
+  EXPECT_TRUE(r.menu.empty());  // not inside the menu's own event
+  Wait(100);
+  EXPECT_EQ(r.menu, (std::vector<int>{0}));
+  EXPECT_EQ(r.ticksInMenu, 0);
+  EXPECT_GT(r.ticks, 2);  // ticks run again afterwards
 }
 
 TEST(QtForm, KeyPreviewDeliversEveryKeyTabIncluded) {
