@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -54,10 +55,10 @@ SurfaceView::SurfaceView(QtForm& owner, QWidget* parent) : QWidget(parent), owne
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SurfaceView::paintEvent(QPaintEvent*) {
+void SurfaceView::paintEvent(QPaintEvent* e) {
   if (!owner_) return;
   QPainter p(this);
-  p.drawImage(0, 0, owner_->surface_.image());
+  for (const QRect& r : e->region()) p.drawImage(r.topLeft(), owner_->surface_.image(), r);
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* e) {
@@ -237,7 +238,9 @@ int QtForm::ButtonIndex(QObject* o) const {
   return -1;
 }
 
-void QtForm::Changed() { view_->update(); }
+// Only what changed goes to the screen: a frame redraws the whole scene on the surface, but
+// most of the window is the same background from frame to frame.
+void QtForm::Changed() { view_->update(surface_.TakeChanged()); }
 
 void QtForm::Clear() {
   surface_.Clear();

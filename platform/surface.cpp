@@ -33,27 +33,49 @@ Surface::Surface(int widthPx, int heightPx, const FormDesign& design)
       fore_(ToQColor(design.foreColour)),
       fill_(ToQColor(design.fillColour)),
       font_(design.fontPoints > 0 ? GameFont(design.fontPoints) : QFont()) {
+  drawn_ = image_.rect();
   Clear();
 }
 
 void Surface::Clear() {
-  if (!picture_) {
-    image_.fill(back_);
-    return;
+  // Everything outside what was drawn is the background already.
+  for (const QRect& r : drawn_) {
+    if (!picture_) {
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + r.left(), r.width(), back_.rgb());
+      continue;
+    }
+    // The background picture from the top-left corner; whatever it does not cover stays as it
+    // was (the game window's picture is larger than its drawing area).
+    const QImage& back = Picture(*picture_);
+    const QRect covered = r & back.rect();
+    for (int y = covered.top(); y <= covered.bottom(); ++y)
+      std::memcpy(reinterpret_cast<QRgb*>(image_.scanLine(y)) + covered.left(),
+                  reinterpret_cast<const QRgb*>(back.constScanLine(y)) + covered.left(),
+                  size_t(covered.width()) * sizeof(QRgb));
   }
-  // The background picture from the top-left corner; whatever it does not cover stays as it
-  // was (the game window's picture is larger than its drawing area).
-  const QImage& back = Picture(*picture_);
-  const int w = std::min(back.width(), image_.width());
-  const int h = std::min(back.height(), image_.height());
-  for (int y = 0; y < h; ++y)
-    std::memcpy(image_.scanLine(y), back.constScanLine(y), size_t(w) * sizeof(QRgb));
+  changed_ += drawn_;
+  drawn_ = QRegion();
+}
+
+void Surface::Mark(const QRect& r) {
+  const QRect inside = r & image_.rect();
+  if (inside.isEmpty()) return;
+  drawn_ += inside;
+  changed_ += inside;
+}
+
+QRegion Surface::TakeChanged() {
+  QRegion changed;
+  changed.swap(changed_);
+  return changed;
 }
 
 void Surface::DrawSprite(const QImage& mask, const QImage& picture, double x, double y) {
   const int left = TwipsToPixels(x), top = TwipsToPixels(y);
-  Blit(mask, left, top, [](QRgb src, QRgb dst) { return ~src | dst; });         // MERGEPAINT
-  Blit(picture, left, top, [](QRgb src, QRgb dst) { return src & dst; });       // SRCAND
+  Blit(mask, left, top, [](QRgb src, QRgb dst) { return ~src | dst; });    // MERGEPAINT
+  Blit(picture, left, top, [](QRgb src, QRgb dst) { return src & dst; });  // SRCAND
+  Mark(QRect(QPoint(left, top), mask.size()) | QRect(QPoint(left, top), picture.size()));
 }
 
 // Combines an image into the surface pixel by pixel, clipped at the surface's edges. Qt's own
@@ -88,7 +110,10 @@ void Surface::Print(double x, double y, const QString& text) {
   p.setFont(font_);
   p.setPen(fore_);
   const QFontMetrics metrics(font_);
-  p.drawText(QPoint(TwipsToPixels(x), TwipsToPixels(y) + metrics.ascent()), text);
+  const QPoint baseline(TwipsToPixels(x), TwipsToPixels(y) + metrics.ascent());
+  p.drawText(baseline, text);
+  // Glyphs may reach a little past their box where they are smoothed.
+  Mark(metrics.boundingRect(text).translated(baseline).adjusted(-2, -2, 2, 2));
 }
 
 void Surface::DrawBox(double x1, double y1, double x2, double y2) {
@@ -100,6 +125,7 @@ void Surface::DrawBox(double x1, double y1, double x2, double y2) {
   p.fillRect(box, fill_);
   p.setPen(QPen(fore_, 0));
   p.drawRect(box.adjusted(0, 0, -1, -1));
+  Mark(box);
 }
 
 }  // namespace zanthorp

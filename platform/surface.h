@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <optional>
 
@@ -30,11 +31,18 @@ class Surface {
 
   const QFont& font() const { return font_; }
 
+  // What has changed since the last call: the window repaints only that.
+  QRegion TakeChanged();
+
  private:
   template <typename Op>
   void Blit(const QImage& source, int left, int top, Op op);
+  void Mark(const QRect& r);
 
   QImage image_;
+  // Where the surface differs from its background: a clear restores only this.
+  QRegion drawn_;
+  QRegion changed_;
   std::optional<Pic> picture_;
   QColor back_, fore_, fill_;
   QFont font_;

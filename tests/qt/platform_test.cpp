@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/keys.h"
+#include "platform/picture_bank.h"
 #include "platform/qt_form.h"
 #include "platform/qt_services.h"
 #include "platform/surface.h"
@@ -56,6 +57,30 @@ TEST(DrawSprite, IsClippedAtTheEdges) {
   surface.DrawSprite(black, black, -2 * 15, 3 * 15);  // a black shape mostly outside
   EXPECT_EQ(surface.image().pixel(0, 3), qRgb(0, 0, 0));
   EXPECT_EQ(surface.image().pixel(1, 3), qRgb(0, 0, 255));
+}
+
+TEST(Surface, AClearRestoresTheWholeBackgroundAndOnlyChangesShowUp) {
+  FormDesign d;
+  d.picture = Pic::frmMainPicture;
+  d.fontPoints = 20.25;
+  d.foreColour = {255, 255, 192};
+  Surface surface(396, 501, d);
+  const QImage background = surface.image().copy();
+  surface.TakeChanged();
+
+  surface.DrawSprite(Picture(Pic::imgBrellokMask0), Picture(Pic::imgBrellok0), 3000, -400);
+  surface.DrawSprite(Picture(Pic::imgBeeMask), Picture(Pic::imgBee), -100, 7400);
+  surface.Print(3680, -250, "K");
+  surface.DrawBox(500, 4000, 5530, 6200);
+  const QRegion changed = surface.TakeChanged();
+  EXPECT_TRUE(changed.contains(QRect(200, 0, 111, 138)));  // the brellok, cut by the top edge
+  EXPECT_TRUE(changed.contains(QRect(0, 493, 26, 8)));      // the bee, cut by two edges
+  EXPECT_FALSE(changed.contains(QPoint(380, 100)));
+  EXPECT_NE(surface.image(), background);
+
+  surface.Clear();
+  EXPECT_EQ(surface.image(), background);
+  EXPECT_EQ(surface.TakeChanged(), changed);  // what the clear restored must reach the screen
 }
 
 TEST(TwipsToPixels, RoundsHalfToEven) {
