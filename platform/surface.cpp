@@ -73,27 +73,38 @@ QRegion Surface::TakeChanged() {
 
 void Surface::DrawSprite(const QImage& mask, const QImage& picture, double x, double y) {
   const int left = TwipsToPixels(x), top = TwipsToPixels(y);
-  Blit(mask, left, top, [](QRgb src, QRgb dst) { return ~src | dst; });    // MERGEPAINT
-  Blit(picture, left, top, [](QRgb src, QRgb dst) { return src & dst; });  // SRCAND
+  if (mask.size() == picture.size()) {
+    Blit(&mask, &picture, left, top);  // both raster operations in one pass
+  } else {
+    Blit(&mask, nullptr, left, top);
+    Blit(nullptr, &picture, left, top);
+  }
   Mark(QRect(QPoint(left, top), mask.size()) | QRect(QPoint(left, top), picture.size()));
 }
 
-// Combines an image into the surface pixel by pixel, clipped at the surface's edges. Qt's own
-// raster operations give the same bits, but hand each blit to a thread pool, which costs more
-// than the blit.
-template <typename Op>
-void Surface::Blit(const QImage& source, int left, int top, Op op) {
-  const int x0 = std::max(0, left), x1 = std::min(image_.width(), left + source.width());
-  const int y0 = std::max(0, top), y1 = std::min(image_.height(), top + source.height());
-  if (x0 >= x1) return;
-  const qsizetype srcStride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
-  const qsizetype dstStride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-  const QRgb* srcRow = reinterpret_cast<const QRgb*>(source.constBits()) + (x0 - left);
-  QRgb* dstRow = reinterpret_cast<QRgb*>(image_.bits()) + x0;
-  for (int y = y0; y < y1; ++y) {
-    const QRgb* __restrict src = srcRow + (y - top) * srcStride;
-    QRgb* __restrict dst = dstRow + y * dstStride;
-    for (int i = 0, n = x1 - x0; i < n; ++i) dst[i] = op(src[i], dst[i]) | 0xFF000000u;
+// Lays the mask (MERGEPAINT: NOT mask OR surface) and then the picture (SRCAND: picture AND
+// surface) into the surface pixel by pixel, clipped at its edges; either may be left out, and
+// when both are given they have one size. Qt's own raster operations give the same bits, but
+// hand each blit to a thread pool, which costs more than the blit.
+void Surface::Blit(const QImage* mask, const QImage* picture, int left, int top) {
+  const QSize size = mask ? mask->size() : picture->size();
+  const int x0 = std::max(0, left), x1 = std::min(image_.width(), left + size.width());
+  const int y0 = std::max(0, top), y1 = std::min(image_.height(), top + size.height());
+  const int n = x1 - x0;
+  const auto row = [&](const QImage* source, int y) {
+    return source ? reinterpret_cast<const QRgb*>(source->constScanLine(y - top)) + (x0 - left)
+                  : nullptr;
+  };
+  for (int y = y0; y < y1 && n > 0; ++y) {
+    const QRgb* __restrict m = row(mask, y);
+    const QRgb* __restrict p = row(picture, y);
+    QRgb* __restrict d = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x0;
+    if (m && p)
+      for (int i = 0; i < n; ++i) d[i] = ((~m[i] | d[i]) & p[i]) | 0xFF000000u;
+    else if (m)
+      for (int i = 0; i < n; ++i) d[i] = ~m[i] | d[i] | 0xFF000000u;
+    else
+      for (int i = 0; i < n; ++i) d[i] = (p[i] & d[i]) | 0xFF000000u;
   }
 }
 

@@ -35,8 +35,7 @@ class Surface {
   QRegion TakeChanged();
 
  private:
-  template <typename Op>
-  void Blit(const QImage& source, int left, int top, Op op);
+  void Blit(const QImage* mask, const QImage* picture, int left, int top);
   void Mark(const QRect& r);
 
   QImage image_;

@@ -49,6 +49,19 @@ TEST(DrawSprite, MaskWhitensTheShapeAndThePictureColoursIt) {
   EXPECT_EQ(out.pixel(1, 1), qRgb(10, 20, 30));
 }
 
+TEST(DrawSprite, AMaskWiderThanItsPictureLeavesTheSurfaceUnderItsWhiteColumns) {
+  FormDesign d;
+  d.backColour = {10, 20, 30};
+  Surface surface(6, 1, d);
+  QImage mask = Filled(3, 1, qRgb(0, 0, 0));
+  mask.setPixel(2, 0, qRgb(255, 255, 255));
+  const QImage pic = Filled(2, 1, qRgb(0, 200, 0));
+  surface.DrawSprite(mask, pic, 15, 0);
+  EXPECT_EQ(surface.image().pixel(1, 0), qRgb(0, 200, 0));
+  EXPECT_EQ(surface.image().pixel(2, 0), qRgb(0, 200, 0));
+  EXPECT_EQ(surface.image().pixel(3, 0), qRgb(10, 20, 30));
+}
+
 TEST(DrawSprite, IsClippedAtTheEdges) {
   FormDesign d;
   d.backColour = {0, 0, 255};
