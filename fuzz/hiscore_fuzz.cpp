@@ -1,4 +1,4 @@
-// The best-score reader on any bytes: reading the content and reading it from a file agree, a
+// The best-score reader on any bytes: parsing the content and reading it from a file agree, a
 // plain decimal integer reads back as itself, and what the game writes reads back as the score.
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/hiscore.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -63,8 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view content(reinterpret_cast<const char*>(data), size);
 
   const int32_t parsed = zanthorp::ParseHiScore(content);
-  if (file.Put(content)) {
-    const int32_t read = zanthorp::ReadHiScore(file.path);
+  // Only the start of a file is read; any content up to that size reads as it is.
+  if (size <= zanthorp::files::kMaxReadBytes && file.Put(content)) {
+    const int32_t read =
+        zanthorp::ParseHiScore(zanthorp::files::ReadPrefix(file.path).value_or(std::string()));
     Require(read == parsed, "the file and its content read alike", read, parsed);
   }
 

@@ -138,7 +138,7 @@ void Game::PopAllBrelloks() {
   // Pops without points, wherever the brelloks stand, even below the window.
   for (Brellok& b : BrellokTable)
     if (b.State == BrellokState::Rising) b.State = BrellokState::Popped;
-  PlayEffect(ProgramFile("Hit.wav"), kSndAsync);
+  PlayEffect(ProgramFile("Hit.wav").value_or(""), kSndAsync);
 }
 
 }  // namespace zanthorp

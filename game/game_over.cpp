@@ -63,7 +63,8 @@ void Game::GameOver() {
   Delay(kResultsMs);
 
   // A save that fails still ends the game; the old best score stays in its file.
-  if (Score > HiScore) WriteHiScore(ProgramFile("HiScore.dat"), Score);
+  if (const auto file = ProgramFile("HiScore.dat"); file && Score > HiScore)
+    SaveHiScore(svc, *file, Score);
   svc.EndProgram();
   std::abort();  // never reached: the program has ended
 }

@@ -1,13 +1,8 @@
 #include "game/hiscore.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <limits>
-#include <unistd.h>
 
 namespace zanthorp {
 namespace {
@@ -57,10 +52,15 @@ bool IsDecimalNumber(std::string_view s) {
 int32_t ParseHiScore(std::string_view content) {
   const std::string_view field = FirstField(content);
   if (field.empty() || field.size() > kMaxField || !IsDecimalNumber(field)) return 0;
-  const std::string text(field);
-  errno = 0;
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (!std::isfinite(value)) return 0;
+  // from_chars reads a decimal point whatever the locale says (strtod follows the locale Qt
+  // takes from the environment, where "3.5" may read as 3); it takes no blanks and no plus.
+  size_t begin = 0, end = field.size();
+  while (IsBlank(field[begin])) ++begin;
+  while (IsBlank(field[end - 1])) --end;
+  if (field[begin] == '+') ++begin;
+  double value = 0;
+  const auto [rest, error] = std::from_chars(field.data() + begin, field.data() + end, value);
+  if (error != std::errc() || rest != field.data() + end || !std::isfinite(value)) return 0;
   const double rounded = std::nearbyint(value);
   if (rounded < std::numeric_limits<int32_t>::min() ||
       rounded > std::numeric_limits<int32_t>::max())
@@ -68,20 +68,8 @@ int32_t ParseHiScore(std::string_view content) {
   return static_cast<int32_t>(rounded);
 }
 
-int32_t ReadHiScore(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return 0;
-  // Only the first field matters: skip the blanks before it, then keep at most one character
-  // more than a field may hold, so any file, however large, is read in bounded memory.
-  std::string field;
-  int c = std::fgetc(file);
-  while (c == ' ' || c == '\t') c = std::fgetc(file);
-  while (c != EOF && c != ',' && c != '\r' && c != '\n' && field.size() <= kMaxField) {
-    field.push_back(static_cast<char>(c));
-    c = std::fgetc(file);
-  }
-  std::fclose(file);
-  return ParseHiScore(field);
+int32_t ReadHiScore(Services& svc, const std::string& path) {
+  return ParseHiScore(svc.ReadFile(path));
 }
 
 std::string HiScoreText(int32_t score) {
@@ -89,27 +77,10 @@ std::string HiScoreText(int32_t score) {
   return (score >= 0 ? " " : "") + digits + " \r\n";
 }
 
-bool WriteHiScore(const std::string& path, int32_t score) {
-  const std::string text = HiScoreText(score);
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  // mkstemp makes the file private; give it the mode a plain new file would have.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool ok = ::fchmod(fd, 0666 & ~mask) == 0;
-  size_t done = 0;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+bool SaveHiScore(Services& svc, const std::string& path, int32_t score) {
+  return svc.ReplaceFile(path, HiScoreText(score), [score](const std::optional<std::string>& current) {
+    return !current || score > ParseHiScore(*current);
+  });
 }
 
 }  // namespace zanthorp

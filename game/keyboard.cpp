@@ -63,7 +63,7 @@ void Game::KeyDown(int16_t keyCode, int16_t /*shift*/) {
     hit = kTrue;
   }
   if (hit) {
-    PlayEffect(ProgramFile("Hit.wav"), kSndAsync);
+    PlayEffect(ProgramFile("Hit.wav").value_or(""), kSndAsync);
     return;
   }
 

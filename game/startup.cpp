@@ -12,7 +12,7 @@ Game::Game(Services& services) : svc(services) {}
 Game::~Game() = default;
 
 void Game::Startup() {
-  HiScore = ReadHiScore(ProgramFile("HiScore.dat"));
+  if (const auto file = ProgramFile("HiScore.dat")) HiScore = ReadHiScore(svc, *file);
   svc.SeedRandomFromClock();
   ShowTitleScreen();
 }
@@ -21,8 +21,10 @@ void Game::Delay(int32_t ms) { svc.Sleep(ms); }
 
 void Game::PlayEffect(const std::string& name, int32_t flags) { svc.PlaySound(name, flags); }
 
-std::string Game::ProgramFile(std::string_view name) const {
-  return svc.ProgramFolder() + kPathSeparator + std::string(name);
+std::optional<std::string> Game::ProgramFile(std::string_view name) const {
+  const std::optional<std::string> folder = svc.ProgramFolder();
+  if (!folder) return std::nullopt;
+  return *folder + kPathSeparator + std::string(name);
 }
 
 int32_t Game::RandomBelow(int32_t n) { return zanthorp::RandomBelow(svc.Random(), n); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,8 +75,9 @@ class Game final : public FormEvents {
   void Startup();
   void Delay(int32_t ms);
   void PlayEffect(const std::string& name, int32_t flags);
-  // A file in the program's own folder.
-  std::string ProgramFile(std::string_view name) const;
+  // A file in the program's own folder; nullopt when that folder cannot be found (a missing
+  // sound file then plays the default sound).
+  std::optional<std::string> ProgramFile(std::string_view name) const;
   int32_t RandomBelow(int32_t n);
 
   // ---- front screens (startup.cpp); each is unloaded by itself

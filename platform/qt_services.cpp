@@ -2,16 +2,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QUrl>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/qt_form.h"
 #include "platform/surface.h"
 
@@ -57,19 +56,8 @@ void QtServices::Sleep(int32_t ms) {
 }
 
 void QtServices::PlaySound(const std::string& path, int32_t /*flags: always asynchronous*/) {
-  const QString file = QString::fromUtf8(path.data(), qsizetype(path.size()));
-  // A missing file plays the desktop's default sound instead.
-  if (!QFileInfo(file).isFile()) {
-    QApplication::beep();
-    return;
-  }
-  std::unique_ptr<QSoundEffect>& effect = sounds_[path];
-  if (!effect) {
-    effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(file));
-  }
-  // Without a sound server this returns at once and plays nothing; it never waits.
-  effect->play();
+  // A missing file, or one that is no short WAV, plays the desktop's default sound instead.
+  if (path.empty() || !sound_.Play(path)) QApplication::beep();
 }
 
 void QtServices::MessageBox(const std::string& text, const std::string& title) {
@@ -87,8 +75,23 @@ void QtServices::MessageBox(const std::string& text, const std::string& title) {
   if (opener && opener == active_) opener->window()->activateWindow();
 }
 
-std::string QtServices::ProgramFolder() {
-  return QCoreApplication::applicationDirPath().toStdString();
+std::optional<std::string> QtServices::ProgramFolder() {
+  if (!folder_) {
+    folder_ = files::ProgramFolder();
+    if (!*folder_)
+      std::fputs("zanthorp: cannot find the program's own folder; the best score is neither "
+                 "read nor saved\n", stderr);
+  }
+  return *folder_;
+}
+
+std::string QtServices::ReadFile(const std::string& path) {
+  return files::ReadPrefix(path).value_or(std::string());
+}
+
+bool QtServices::ReplaceFile(const std::string& path, const std::string& content,
+                             const StillWanted& stillWanted) {
+  return files::Replace(path, content, stillWanted);
 }
 
 void QtServices::SeedRandomFromClock() { random_.SeedFromClock(); }

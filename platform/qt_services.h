@@ -1,13 +1,13 @@
 // The platform services on Qt 6.
 #pragma once
 
-#include <QSoundEffect>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/sound_player.h"
 
 namespace zanthorp {
 
@@ -23,7 +23,10 @@ class QtServices final : public Services {
   void Sleep(int32_t ms) override;
   void PlaySound(const std::string& path, int32_t flags) override;
   void MessageBox(const std::string& text, const std::string& title) override;
-  std::string ProgramFolder() override;
+  std::optional<std::string> ProgramFolder() override;
+  std::string ReadFile(const std::string& path) override;
+  bool ReplaceFile(const std::string& path, const std::string& content,
+                   const StillWanted& stillWanted) override;
   void SeedRandomFromClock() override;
   double Random() override;
   [[noreturn]] void EndProgram() override;
@@ -35,7 +38,8 @@ class QtServices final : public Services {
 
  private:
   ClockRandom random_;
-  std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
+  SoundPlayer sound_;
+  std::optional<std::optional<std::string>> folder_;  // looked up once
   QtForm* active_ = nullptr;
 };
 

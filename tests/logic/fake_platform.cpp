@@ -147,6 +147,24 @@ void FakeServices::MessageBox(const std::string& text, const std::string& title)
   if (onMessageBox) onMessageBox();
 }
 
+std::string FakeServices::ReadFile(const std::string& path) {
+  log.push_back("Read " + path);
+  const auto it = files.find(path);
+  return it == files.end() ? std::string() : it->second;
+}
+
+bool FakeServices::ReplaceFile(const std::string& path, const std::string& content,
+                               const StillWanted& stillWanted) {
+  log.push_back("Save " + path);
+  const auto it = files.find(path);
+  const std::optional<std::string> current =
+      it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+  if (savesFail || (stillWanted && !stillWanted(current))) return false;
+  files[path] = content;
+  saves.push_back(path + " " + content);
+  return true;
+}
+
 void FakeServices::SeedRandomFromClock() {
   ++seeds;
   log.push_back("Seed");

@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +83,10 @@ class FakeServices final : public Services {
   void Sleep(int32_t ms) override;
   void PlaySound(const std::string& path, int32_t flags) override;
   void MessageBox(const std::string& text, const std::string& title) override;
-  std::string ProgramFolder() override { return folder; }
+  std::optional<std::string> ProgramFolder() override { return folder; }
+  std::string ReadFile(const std::string& path) override;
+  bool ReplaceFile(const std::string& path, const std::string& content,
+                   const StillWanted& stillWanted) override;
   void SeedRandomFromClock() override;
   double Random() override;
   [[noreturn]] void EndProgram() override;
@@ -99,7 +104,11 @@ class FakeServices final : public Services {
     std::string text, title;
   };
   std::vector<Box> boxes;
-  std::string folder = "/prog";
+  std::optional<std::string> folder = "/prog";
+  // The files the game reads and saves, by path: nothing touches the disk.
+  std::map<std::string, std::string> files;
+  bool savesFail = false;            // every ReplaceFile fails, leaving the file as it was
+  std::vector<std::string> saves;    // "path content" of every save that was made
   // Every call in order, as short text lines ("Pump", "Sleep 3000", "Show [ ZANTHORP ]", ...).
   std::vector<std::string> log;
   // Forms alive now, in order of creation.

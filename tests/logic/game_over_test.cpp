@@ -1,13 +1,11 @@
 // The results at game over: banner, panel, the three lines, the wait, the best-score save and
-// the end, on the fake game window (outer width 6030 twips) with a real folder for HiScore.dat.
+// the end, on the fake game window (outer width 6030 twips); HiScore.dat lives in the fake's files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +15,6 @@
 namespace zanthorp {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::DrawOp;
 using testing::ProgramEnded;
 
@@ -32,26 +29,20 @@ const std::string kRatingGood = "なかなかやるねぇ\u266A";
 const std::string kRatingGenius = "すごい！！\u3000天才！！";
 const std::string kRatingPerfect = "すばらしい！！\u3000完璧！！";
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+const std::string kBestFile = "/prog/HiScore.dat";
+
+// HiScore.dat's content, nullopt while there is none.
+std::optional<std::string> Stored(const testing::FakeServices& s) {
+  const auto it = s.files.find(kBestFile);
+  if (it == s.files.end()) return std::nullopt;
+  return it->second;
 }
 
 class GameOverTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string dir = (fs::temp_directory_path() / "zanthorp-results-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-    folder = dir;
-    svc.folder = folder.string();
-    game.CreateMainWindow();
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  void SetUp() override { game.CreateMainWindow(); }
 
   testing::FakeForm& Window() { return *svc.forms.back(); }
-  fs::path BestFile() const { return folder / "HiScore.dat"; }
   void EndGame() { EXPECT_THROW(game.GameOver(), ProgramEnded); }
   std::vector<std::string> Texts() {
     std::vector<std::string> out;
@@ -60,7 +51,6 @@ class GameOverTest : public ::testing::Test {
     return out;
   }
 
-  fs::path folder;
   testing::FakeServices svc;
   Game game{svc};
 };
@@ -86,10 +76,11 @@ TEST_F(GameOverTest, BannerPumpPanelLinesPumpWaitThenTheEnd) {
       "Text 1000 5500 評価    : " + kRatingClose,
       "Pump",
       "Sleep 5000",
+      "Save " + kBestFile,
       "End",
   };
   EXPECT_EQ(svc.log, expected);
-  EXPECT_EQ(ReadAll(BestFile()), " 42 \r\n");
+  EXPECT_EQ(Stored(svc), " 42 \r\n");
   EXPECT_EQ(Window().caption, "last frame");
   EXPECT_EQ(Window().ops[1].mask, Pic::imgMessageMask2);
 }
@@ -144,7 +135,6 @@ TEST_F(GameOverTest, RatingChangesAtEachBandsUpperBound) {
   };
   for (const Case& c : cases) {
     testing::FakeServices s;
-    s.folder = svc.folder;
     Game g(s);
     g.CreateMainWindow();
     g.Score = c.score;
@@ -159,8 +149,8 @@ TEST_F(GameOverTest, RatingChangesAtEachBandsUpperBound) {
         "評価    : " + c.rating,
     };
     EXPECT_EQ(texts, expected) << "score " << c.score;
+    EXPECT_EQ(Stored(s), std::nullopt);
   }
-  EXPECT_FALSE(fs::exists(BestFile()));
 }
 
 TEST_F(GameOverTest, BestScoreIsSavedOnlyWhenStrictlyBeaten) {
@@ -181,10 +171,8 @@ TEST_F(GameOverTest, BestScoreIsSavedOnlyWhenStrictlyBeaten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove(BestFile());
-    if (c.before) std::ofstream(BestFile(), std::ios::binary) << c.before;
     testing::FakeServices s;
-    s.folder = svc.folder;
+    if (c.before) s.files[kBestFile] = c.before;
     Game g(s);
     g.CreateMainWindow();
     g.Score = c.score;
@@ -196,22 +184,60 @@ TEST_F(GameOverTest, BestScoreIsSavedOnlyWhenStrictlyBeaten) {
     ASSERT_NE(line1, ops.end());
     EXPECT_EQ(line1->text, "スコア  : " + std::to_string(c.score * 100) + c.marker);
     if (c.after)
-      EXPECT_EQ(ReadAll(BestFile()), c.after);
+      EXPECT_EQ(Stored(s), c.after);
     else
-      EXPECT_FALSE(fs::exists(BestFile()));
+      EXPECT_EQ(Stored(s), std::nullopt);
     EXPECT_EQ(s.log.back(), "End");
   }
 }
 
 TEST_F(GameOverTest, AFailedSaveStillEndsTheGame) {
-  svc.folder = (folder / "missing").string();
+  svc.savesFail = true;
+  svc.files[kBestFile] = " 3 \r\n";
   game.Score = 10;
+  game.HiScore = 3;
   svc.log.clear();
   EndGame();
   EXPECT_EQ(svc.log.back(), "End");
+  EXPECT_EQ(svc.log[svc.log.size() - 2], "Save " + kBestFile);
+  EXPECT_EQ(Stored(svc), " 3 \r\n");
+}
+
+// The results compare with the best read at start; the save compares once more with what the
+// file holds by then, which another copy of the game may have raised.
+TEST_F(GameOverTest, ABestSavedMeanwhileByAnotherCopyIsKept) {
+  struct Case {
+    const char* what;
+    int32_t score;
+    std::optional<std::string> storedNow, after;
+  } cases[] = {
+      {"raised to 0 meanwhile", -1, " 0 \r\n", " 0 \r\n"},
+      {"raised to an equal score", 5, " 5 \r\n", " 5 \r\n"},
+      {"still beaten", 7, " 5 \r\n", " 7 \r\n"},
+      {"removed meanwhile", -1, std::nullopt, "-1 \r\n"},
+      {"no number any more", 1, "junk", " 1 \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::FakeServices s;
+    if (c.storedNow) s.files[kBestFile] = *c.storedNow;
+    Game g(s);
+    g.CreateMainWindow();
+    g.Score = c.score;
+    g.HiScore = -100;  // what this copy read at its start
+    EXPECT_THROW(g.GameOver(), ProgramEnded);
+    EXPECT_EQ(Stored(s), c.after);
+    EXPECT_NE(s.forms.back()->ops[3].text.find("新記録"), std::string::npos);
+  }
+}
+
+TEST_F(GameOverTest, WithoutTheProgramsFolderNothingIsSaved) {
+  svc.folder = std::nullopt;
+  game.Score = 10;
+  svc.log.clear();
+  EndGame();
+  EXPECT_TRUE(svc.files.empty());
   EXPECT_EQ(svc.log[svc.log.size() - 2], "Sleep 5000");
-  EXPECT_FALSE(fs::exists(folder / "missing"));
-  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 // Keys handled in the two pumps act as in play; each use of Score takes its own moment's value.
@@ -227,7 +253,7 @@ TEST_F(GameOverTest, ScoreIsReadAfreshForTheRatingTheMarkerAndTheSave) {
                                                "評価    : " + kRatingGood}));
   EXPECT_EQ(game.Score, 100);
   EXPECT_EQ(game.MissCount, 1);  // the miss came after the lines were drawn
-  EXPECT_FALSE(fs::exists(BestFile()));  // 100 no longer beats 100
+  EXPECT_EQ(Stored(svc), std::nullopt);  // 100 no longer beats 100
 }
 
 TEST_F(GameOverTest, TheValueSavedIsTheScoreAfterTheResultsPump) {
@@ -236,13 +262,13 @@ TEST_F(GameOverTest, TheValueSavedIsTheScoreAfterTheResultsPump) {
   bool savedBeforeTheWait = true;
   svc.onPump = [&] {
     if (svc.pumps != 2) return;
-    savedBeforeTheWait = fs::exists(BestFile());
+    savedBeforeTheWait = Stored(svc).has_value();
     game.Score = 30;
   };
   EndGame();
   EXPECT_FALSE(savedBeforeTheWait);
   EXPECT_EQ(Texts()[0], "スコア  : 300 点");
-  EXPECT_EQ(ReadAll(BestFile()), " 30 \r\n");
+  EXPECT_EQ(Stored(svc), " 30 \r\n");
 }
 
 TEST_F(GameOverTest, QuitChosenInAPumpRunsTheResultsAgainAndTheProgramEndsInThere) {
@@ -265,10 +291,11 @@ TEST_F(GameOverTest, QuitChosenInAPumpRunsTheResultsAgainAndTheProgramEndsInTher
       "Text 1000 5500 評価    : " + kRatingClose,
       "Pump",
       "Sleep 5000",
+      "Save " + kBestFile,
       "End",
   };
   EXPECT_EQ(svc.log, expected);
-  EXPECT_EQ(ReadAll(BestFile()), " 9 \r\n");
+  EXPECT_EQ(Stored(svc), " 9 \r\n");
 }
 
 }  // namespace

@@ -1,39 +1,15 @@
-// HiScore.dat: what reads as a best score, the exact written form, and a save that fails
-// without losing the old best score.
+// HiScore.dat: what reads as a best score under any locale, the exact written form, and what
+// the game asks of the platform to read and save it.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sys/resource.h>
+#include <clocale>
+#include <string>
 
+#include "fake_platform.h"
 #include "game/hiscore.h"
 
 namespace zanthorp {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class HiScoreFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zanthorp-hiscore-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Path() const { return (dir_ / "HiScore.dat").string(); }
-  void Put(std::string_view bytes) const {
-    std::ofstream(Path(), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-  }
-  fs::path dir_;
-};
 
 TEST(ParseHiScore, ReadsTheFirstFieldAsTheNearest32BitInteger) {
   struct Case {
@@ -50,8 +26,24 @@ TEST(ParseHiScore, ReadsTheFirstFieldAsTheNearest32BitInteger) {
       {"2147483647.5", 0},    {"1e400", 0},         {"nan", 0},            {"inf", 0},
       {"-infinity", 0},       {"0x1A", 0},          {"1e", 0},             {".", 0},
       {"-", 0},               {"\"42\"", 0},        {std::string_view("4\0" "2", 3), 0},
+      {"1e-400", 0},          {"+-1", 0},           {"1.5e1", 15},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseHiScore(c.content), c.expected) << '"' << c.content << '"';
+}
+
+// Qt takes the process's locale from the environment; a comma-decimal locale must not change
+// what the file says. ./test's set-up makes de_DE.UTF-8 available.
+TEST(ParseHiScore, ReadsTheSameUnderACommaDecimalLocale) {
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+      << "the locale de_DE.UTF-8 is missing (scripts/setup makes it)";
+  ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+  struct Case {
+    std::string_view content;
+    int32_t expected;
+  } cases[] = {{"3.5", 4}, {"2.5", 2}, {"1.5e1", 15}, {"12,7", 12}, {"-7.6", -8}, {"3,5", 3}};
+  for (const Case& c : cases) EXPECT_EQ(ParseHiScore(c.content), c.expected) << c.content;
+  std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(ParseHiScore, ReadsAHugeFieldSafely) {
@@ -66,52 +58,18 @@ TEST(HiScoreText, IsTheWrittenForm) {
   EXPECT_EQ(HiScoreText(INT32_MIN), "-2147483648 \r\n");
 }
 
-TEST_F(HiScoreFile, AMissingFileReadsAsZeroAndIsNotCreated) {
-  EXPECT_EQ(ReadHiScore(Path()), 0);
-  EXPECT_FALSE(fs::exists(Path()));
-}
+TEST(HiScoreFile, IsReadAndSavedThroughThePlatform) {
+  testing::FakeServices svc;
+  EXPECT_EQ(ReadHiScore(svc, "/prog/HiScore.dat"), 0);  // no file
+  svc.files["/prog/HiScore.dat"] = " 57 \r\n";
+  EXPECT_EQ(ReadHiScore(svc, "/prog/HiScore.dat"), 57);
 
-TEST_F(HiScoreFile, WhatTheGameWritesReadsBack) {
-  for (int32_t score : {42, -5, 0, 2147483647}) {
-    ASSERT_TRUE(WriteHiScore(Path(), score));
-    EXPECT_EQ(Slurp(Path()), HiScoreText(score));
-    EXPECT_EQ(ReadHiScore(Path()), score);
-  }
-  // Nothing but the file itself is left in the folder.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
-}
-
-TEST_F(HiScoreFile, BinaryAndHugeFilesReadAsZero) {
-  std::string binary(70'000, '\0');
-  for (size_t i = 0; i < binary.size(); ++i) binary[i] = char(i * 37 % 256);
-  Put(binary);
-  EXPECT_EQ(ReadHiScore(Path()), 0);
-  Put(std::string(5'000'000, '7'));
-  EXPECT_EQ(ReadHiScore(Path()), 0);
-  Put(std::string(5'000'000, ' ') + "42");
-  EXPECT_EQ(ReadHiScore(Path()), 42);
-}
-
-TEST_F(HiScoreFile, AFailedWriteLeavesTheOldBestScore) {
-  Put(" 57 \r\n");
-  // Writes past three bytes fail, as on a full disk.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit tiny = old;
-  tiny.rlim_cur = 3;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const bool saved = WriteHiScore(Path(), 1234);
-  ::setrlimit(RLIMIT_FSIZE, &old);
-
-  EXPECT_FALSE(saved);
-  EXPECT_EQ(Slurp(Path()), " 57 \r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
-}
-
-TEST_F(HiScoreFile, AFolderThatCannotBeWrittenLeavesNoFile) {
-  EXPECT_FALSE(WriteHiScore((dir_ / "missing" / "HiScore.dat").string(), 9));
-  EXPECT_FALSE(fs::exists(dir_ / "missing"));
+  EXPECT_TRUE(SaveHiScore(svc, "/prog/HiScore.dat", 58));
+  EXPECT_FALSE(SaveHiScore(svc, "/prog/HiScore.dat", 58));  // no longer better than the file
+  EXPECT_FALSE(SaveHiScore(svc, "/prog/HiScore.dat", -3));
+  EXPECT_TRUE(SaveHiScore(svc, "/prog/Other.dat", -3));     // no file yet: any score is saved
+  EXPECT_EQ(svc.saves, (std::vector<std::string>{"/prog/HiScore.dat  58 \r\n",
+                                                 "/prog/Other.dat -3 \r\n"}));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ class TitleScreenTest : public ::testing::Test {
 
 TEST_F(TitleScreenTest, StartUpOpensTheTitleCentredWithItsBackgroundSetUpAndFocusOnStart) {
   game.Startup();
-  EXPECT_EQ(svc.log, (std::vector<std::string>{"Seed", "Create [ ZANTHORP ]", "Centre",
+  EXPECT_EQ(svc.log, (std::vector<std::string>{"Read /prog/HiScore.dat", "Seed",
+                                               "Create [ ZANTHORP ]", "Centre",
                                                "Show [ ZANTHORP ]", "Focus 1"}));
   EXPECT_EQ(svc.randomDraws, 12);  // the background, before the window shows
   FakeForm* w = svc.FormCaptioned(kTitleCaption);
