@@ -1,11 +1,13 @@
 // ZANTHORP: QApplication, then the game's start-up; the game lives in window events.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "game/state.h"
 #include "platform/picture_bank.h"
@@ -21,22 +23,55 @@ bool DisplayConfigured() {
   return (x && *x) || (wayland && *wayland);
 }
 
-void ReportNoDisplay() {
-  std::fputs("zanthorp: cannot open a display (no X server or Wayland compositor found)\n", stderr);
+[[noreturn]] void Fail(const std::string& line) {
+  std::fprintf(stderr, "zanthorp: %s\n", line.c_str());
+  std::fflush(stderr);
   std::_Exit(1);
 }
 
-// Qt's own chatter (no sound server, platform plugin notes) is not the player's business; a
-// display that cannot be opened gets one plain line instead of an abort.
+[[noreturn]] void ReportNoDisplay() {
+  Fail("cannot open a display (no X server or Wayland compositor found)");
+}
+
+// What Qt said while it looked for its platform plugin, so that a failure to start names what
+// failed: a platform that does not exist, or a display that could not be reached.
+QString missingPlugin;
+bool displayUnreachable = false;
+
+QString Quoted(const QString& message) {
+  const qsizetype first = message.indexOf(QLatin1Char('"'));
+  const qsizetype last = message.indexOf(QLatin1Char('"'), first + 1);
+  return first >= 0 && last > first ? message.mid(first + 1, last - first - 1) : QString();
+}
+
+[[noreturn]] void ReportStartFailure(const QString& fatal) {
+  if (!missingPlugin.isEmpty())
+    Fail("cannot start on the display platform '" + missingPlugin.toStdString() +
+         "' named by QT_QPA_PLATFORM (no such Qt platform plugin)");
+  if (displayUnreachable || !fatal.contains(QLatin1String("platform plugin"))) ReportNoDisplay();
+  Fail("cannot start: " + fatal.section(QLatin1Char('\n'), 0, 0).toStdString());
+}
+
+// Qt's own chatter (platform plugin notes) is not the player's business; what ends the program
+// gets one plain line instead of an abort.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) {
-    if (message.contains(QLatin1String("platform plugin"))) ReportNoDisplay();
-    std::fprintf(stderr, "zanthorp: %s\n", qPrintable(message));
-    std::abort();
-  }
+  if (message.startsWith(QLatin1String("Could not find the Qt platform plugin")))
+    missingPlugin = Quoted(message);
+  if (message.contains(QLatin1String("could not connect to display"))) displayUnreachable = true;
+  if (type == QtFatalMsg) ReportStartFailure(message);
   const char* category = context.category ? context.category : "";
+  // Qt ends the program itself right after this one.
+  if (message.contains(QLatin1String("X11 connection broke")))
+    std::fputs("zanthorp: the connection to the display was lost\n", stderr);
   if (std::strncmp(category, "qt.", 3) == 0) return;
   if (type == QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Without a face that has the game's Japanese, every Japanese glyph is a box: say why.
+void CheckJapaneseFont() {
+  if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+    std::fputs("zanthorp: no Japanese font is installed, so the game's texts show as boxes; "
+               "install the package fonts-ipafont-gothic\n", stderr);
 }
 
 }  // namespace
@@ -49,6 +84,7 @@ int main(int argc, char** argv) {
   app.setWindowIcon(QIcon(QPixmap::fromImage(zanthorp::Picture(zanthorp::Pic::Icon))));
   // The game decides when it ends: at game over, or when the player closes a window.
   app.setQuitOnLastWindowClosed(false);
+  CheckJapaneseFont();
 
   zanthorp::QtServices services;
   zanthorp::Game game(services);
