@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "game/state.h"
-#include "platform/qt_services.h"
+#include "platform/qt/qt_services.h"
 
 namespace zanthorp {
 namespace {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt_form.h"
-#include "platform/qt_services.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_services.h"
 
 namespace zanthorp {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/saturate.h"
+#include "platform/numeric.h"
 #include "platform/random.h"
 #include "platform/sprites.h"
 
@@ -16,15 +16,13 @@ constexpr int32_t kRespawnLine = -3000;  // the picture's bottom is well above t
 constexpr int32_t kRespawnSlowest = 50;
 constexpr int32_t kRespawnSpeeds = 100;  // 50 to 149
 
-int32_t Below(Services& svc, int32_t n) { return RandomBelow(svc.Random(), n); }
-
 // A new place somewhere across the window (never left of it) and below its bottom edge.
 void PlaceBelow(BackBrellok& b, const Form& screen, Services& svc, int32_t depth, int32_t slowest,
                 int32_t speeds) {
   const int32_t across = screen.Width() - PicWidth(Pic::imgBGBrellok);
-  b.X = Saturate16(Below(svc, across));
-  b.Y = Saturate16(int64_t{screen.Height()} + Below(svc, depth));
-  b.Speed = Saturate16(slowest + Below(svc, speeds));
+  b.X = Saturate16(RandomBelow(svc, across));
+  b.Y = Saturate16(int64_t{screen.Height()} + RandomBelow(svc, depth));
+  b.Speed = Saturate16(slowest + RandomBelow(svc, speeds));
 }
 
 }  // namespace

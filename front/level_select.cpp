@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "game/state.h"
+#include "platform/numeric.h"
+
 
 namespace zanthorp::front {
 namespace {
@@ -29,7 +30,7 @@ bool IsLevel(int button) { return button >= 0 && button < LevelSelect::kLevels; 
 
 }  // namespace
 
-LevelSelect::LevelSelect(Game& game) : game_(game) {}
+LevelSelect::LevelSelect(Host& host) : host_(host) {}
 LevelSelect::~LevelSelect() = default;
 
 FormDesign LevelSelect::Design() {
@@ -55,13 +56,13 @@ void LevelSelect::Show() {
   backBrelloks = {};
   SelectedLevel = 0;
   BlinkOn = kFalse;
-  form_ = game_.svc.CreateForm(Design(), *this);
+  form_ = host_.services().CreateForm(Design(), *this);
   Load();
 }
 
 void LevelSelect::Load() {
   form_->CentreOnScreen();
-  SetUpBackBrelloks(backBrelloks, *form_, game_.svc);
+  SetUpBackBrelloks(backBrelloks, *form_, host_.services());
   SelectedLevel = kNoLevel;
   form_->Show();
   // Without this the focus would rest on "むずかしい", first in the tab order.
@@ -77,15 +78,14 @@ void LevelSelect::DrawLevelFrame() {
   if (!form_) return;
   Form& w = *form_;
   w.Clear();
-  MoveBackBrelloks(backBrelloks, w, game_.svc, kLevelRespawnDepth);
+  MoveBackBrelloks(backBrelloks, w, host_.services(), kLevelRespawnDepth);
   for (int i = 0; i < kLevels; ++i) {
     const bool blinking = i == SelectedLevel && BlinkOn != kTrue;
     const int k = blinking ? i + kAlternateFace : i;
     w.DrawSprite(Pic::imgDiffMask, imgDiff(k), kFaceLeft + kFaceStep * i, kFaceTop);
   }
-  // Centred on half the outer width, fraction kept.
-  const double headingLeft = w.Width() / 2.0 - PicWidth(Pic::imgLevelHeading) / 2.0;
-  w.DrawSprite(Pic::imgLevelHeadingMask, Pic::imgLevelHeading, headingLeft, kHeadingTop);
+  w.DrawSprite(Pic::imgLevelHeadingMask, Pic::imgLevelHeading,
+               CentredLeft(w.Width(), Pic::imgLevelHeading), kHeadingTop);
 }
 
 void LevelSelect::ButtonGotFocus(int button) {
@@ -102,18 +102,14 @@ void LevelSelect::FormMouseMove() { SelectedLevel = kNoLevel; }
 
 // A run holds one game: once the game window exists, a further click chooses nothing.
 void LevelSelect::ButtonClick(int button) {
-  if (form_ && IsLevel(button) && !game_.HasMainWindow()) ChooseLevel(button);
+  if (form_ && IsLevel(button) && !host_.GameStarted()) ChooseLevel(button);
 }
 
 // The settings are written before the game window loads; this screen stays loaded, hidden,
 // through the game window's whole intro and goes only once that has returned.
 void LevelSelect::ChooseLevel(int level) {
-  const LevelSettings& row = LevelTable[static_cast<std::size_t>(level)];
-  game_.MaxBrelloks = row.MaxBrelloks;
-  game_.BaseSpeed = row.BaseSpeed;
-  game_.PinchBalls = row.PinchBalls;
   form_->Hide();
-  game_.ShowMainWindow();
+  host_.StartGame(LevelTable[static_cast<std::size_t>(level)]);
   Unload();
 }
 

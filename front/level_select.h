@@ -6,11 +6,10 @@
 #include <memory>
 
 #include "front/back_brelloks.h"
+#include "front/host.h"
 #include "platform/form.h"
 
-namespace zanthorp {
-class Game;
-namespace front {
+namespace zanthorp::front {
 
 class LevelSelect final : public FormEvents {
  public:
@@ -19,7 +18,7 @@ class LevelSelect final : public FormEvents {
   static constexpr int kLevels = 3;
   static constexpr int kNormal = 1;
 
-  explicit LevelSelect(Game& game);
+  explicit LevelSelect(Host& host);
   ~LevelSelect();
 
   static FormDesign Design();
@@ -47,9 +46,8 @@ class LevelSelect final : public FormEvents {
   void ChooseLevel(int level);
   void Unload();
 
-  Game& game_;
+  Host& host_;
   std::unique_ptr<Form> form_;
 };
 
-}  // namespace front
-}  // namespace zanthorp
+}  // namespace zanthorp::front

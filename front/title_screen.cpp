@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/state.h"
 
 namespace zanthorp::front {
 namespace {
@@ -28,10 +27,8 @@ constexpr TitleText kSubtitle{1800, 500, kBlue};
 constexpr TitleText kKatakanaTitle{1800, 1900, kRed};
 constexpr TitleText kBestScore{3000, 4100, kBlack};
 
-// A hand-edited best-score file can hold a score whose points do not fit 32 bits: the line
-// shows the true product rather than a wrapped one.
 std::string BestScoreLine(int32_t hiScore) {
-  return "  ハイスコア : " + std::to_string(int64_t{hiScore} * kPointsPerPop) + " 点";
+  return "  ハイスコア : " + std::to_string(Points(hiScore)) + " 点";
 }
 
 void PrintIn(Form& form, const TitleText& where, const std::string& text) {
@@ -41,7 +38,7 @@ void PrintIn(Form& form, const TitleText& where, const std::string& text) {
 
 }  // namespace
 
-TitleScreen::TitleScreen(Game& game) : game_(game) {}
+TitleScreen::TitleScreen(Host& host) : host_(host) {}
 TitleScreen::~TitleScreen() = default;
 
 FormDesign TitleScreen::Design() {
@@ -65,7 +62,7 @@ FormDesign TitleScreen::Design() {
 void TitleScreen::Show() {
   if (!form_) {
     backBrelloks_ = {};
-    form_ = game_.svc.CreateForm(Design(), *this);
+    form_ = host_.services().CreateForm(Design(), *this);
     Load();
   }
   form_->Show();
@@ -74,7 +71,7 @@ void TitleScreen::Show() {
 
 void TitleScreen::Load() {
   form_->CentreOnScreen();
-  SetUpBackBrelloks(backBrelloks_, *form_, game_.svc);
+  SetUpBackBrelloks(backBrelloks_, *form_, host_.services());
 }
 
 void TitleScreen::Timer() { DrawTitleFrame(); }
@@ -83,13 +80,12 @@ void TitleScreen::DrawTitleFrame() {
   if (!form_) return;
   Form& w = *form_;
   w.Clear();
-  MoveBackBrelloks(backBrelloks_, w, game_.svc, kTitleRespawnDepth);
-  // Centred on half the outer width, fraction kept.
-  const double artLeft = w.Width() / 2.0 - PicWidth(Pic::imgTitleArt) / 2.0;
-  w.DrawSprite(Pic::imgTitleArtMask, Pic::imgTitleArt, artLeft, kArtTop);
+  MoveBackBrelloks(backBrelloks_, w, host_.services(), kTitleRespawnDepth);
+  w.DrawSprite(Pic::imgTitleArtMask, Pic::imgTitleArt, CentredLeft(w.Width(), Pic::imgTitleArt),
+               kArtTop);
   PrintIn(w, kSubtitle, "タイピング練習ゲーム");
   PrintIn(w, kKatakanaTitle, "  ザンソープ");
-  PrintIn(w, kBestScore, BestScoreLine(game_.HiScore));  // leaves the fore colour black
+  PrintIn(w, kBestScore, BestScoreLine(host_.BestScore()));  // leaves the fore colour black
 }
 
 void TitleScreen::ButtonClick(int button) {
@@ -99,7 +95,7 @@ void TitleScreen::ButtonClick(int button) {
       StartClick();
       break;
     case cmdHowTo:  // the title stays as it was once the box is closed
-      game_.ShowHowToPlay();
+      host_.ShowHowToPlay();
       break;
     default:
       break;
@@ -108,7 +104,7 @@ void TitleScreen::ButtonClick(int button) {
 
 // The level selection is on screen before the title goes, so a window is open at every moment.
 void TitleScreen::StartClick() {
-  game_.ShowLevelSelect();
+  host_.ShowLevelSelect();
   Unload();
 }
 

@@ -5,18 +5,17 @@
 #include <memory>
 
 #include "front/back_brelloks.h"
+#include "front/host.h"
 #include "platform/form.h"
 
-namespace zanthorp {
-class Game;
-namespace front {
+namespace zanthorp::front {
 
 class TitleScreen final : public FormEvents {
  public:
   // Button ids: their places in the design.
   enum Button : int { cmdHowTo = 0, cmdStart = 1 };
 
-  explicit TitleScreen(Game& game);
+  explicit TitleScreen(Host& host);
   ~TitleScreen();
 
   static FormDesign Design();
@@ -37,10 +36,9 @@ class TitleScreen final : public FormEvents {
   void StartClick();
   void Unload();
 
-  Game& game_;
+  Host& host_;
   std::unique_ptr<Form> form_;
   BackBrelloks backBrelloks_{};
 };
 
-}  // namespace front
-}  // namespace zanthorp
+}  // namespace zanthorp::front

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "game/hiscore.h"
-#include "platform/files.h"
+#include "platform/qt/files.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/saturate.h"
+#include "platform/numeric.h"
 #include "game/state.h"
 #include "platform/random.h"
 
@@ -82,11 +82,11 @@ void SpawnRandomBrellok(Game& game, Brellok& b) {
   const int32_t W = game.frmMain().Width();
   const int32_t H = game.frmMain().Height();
   const int32_t w = PicWidth(Pic::imgBrellok0);
-  b.X = Saturate16(game.RandomBelow(W - w));
-  b.Y = Saturate16(int64_t{H} + game.RandomBelow(kSpawnDepth));
-  b.Letter = Saturate16(kLetterA + game.RandomBelow(kLetters));
-  b.Facing = Saturate16(game.RandomBelow(kFacings));
-  b.Speed = Saturate16(int32_t{game.BaseSpeed} + game.RandomBelow(kSpeedSpread));
+  b.X = Saturate16(RandomBelow(game.svc, W - w));
+  b.Y = Saturate16(int64_t{H} + RandomBelow(game.svc, kSpawnDepth));
+  b.Letter = Saturate16(kLetterA + RandomBelow(game.svc, kLetters));
+  b.Facing = Saturate16(RandomBelow(game.svc, kFacings));
+  b.Speed = Saturate16(int32_t{game.BaseSpeed} + RandomBelow(game.svc, kSpeedSpread));
   b.State = BrellokState::Rising;
 }
 
@@ -116,8 +116,8 @@ void Game::MoveBrelloks() {
 }
 
 void Game::LaunchAttack() {
-  const int p = RandomBelow(kPatterns);
-  const int16_t f = Saturate16(RandomBelow(kFacings));
+  const int p = RandomBelow(svc, kPatterns);
+  const int16_t f = Saturate16(RandomBelow(svc, kFacings));
   const double W = frmMain().Width();
   const double H = frmMain().Height();
   const double w = PicWidth(Pic::imgBrellok0);
@@ -127,7 +127,7 @@ void Game::LaunchAttack() {
     const Place place = FormationPlace(p, i, W, H, w);
     b.X = RoundToField(place.x);
     b.Y = RoundToField(place.y);
-    b.Letter = Saturate16(kLetterA + RandomBelow(kLetters));
+    b.Letter = Saturate16(kLetterA + RandomBelow(svc, kLetters));
     b.Facing = f;
     b.Speed = BaseSpeed;  // one speed for all, so the formation keeps its shape
     b.State = BrellokState::Rising;

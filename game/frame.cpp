@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/saturate.h"
+#include "platform/numeric.h"
 #include "game/state.h"
 
 namespace zanthorp {
@@ -21,9 +21,7 @@ constexpr double kBreakBannerY = 3000;
 // The upper-case form of the balloon's letter; a code outside plain ASCII shows nothing.
 std::string LetterText(int16_t code) {
   if (code <= 0 || code > 127) return {};
-  char c = static_cast<char>(code);
-  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return std::string(1, c);
+  return std::string(1, static_cast<char>(CapitalOf(code)));
 }
 
 int FacingIndex(int16_t facing) { return facing == 0 ? 0 : 1; }
@@ -48,7 +46,6 @@ void DrawBrellok(Form& w, const Brellok& b) {
 }
 
 // Centred by the outer size, fractions kept.
-double CentredX(const Form& w, Pic p) { return w.Width() / 2.0 - PicWidth(p) / 2.0; }
 double CentredY(const Form& w, Pic p) { return w.Height() / 2.0 - PicHeight(p) / 2.0; }
 
 void DrawPinchBalls(Form& w, int16_t balls) {
@@ -57,10 +54,8 @@ void DrawPinchBalls(Form& w, int16_t balls) {
                  Saturate16(kPinchBallRight - kPinchBallStep * i), kPinchBallY);
 }
 
-// The points are shown in full even where Score times 100 no longer fits in 32 bits.
 std::string FrameCaption(int32_t score, int32_t misses) {
-  const int64_t points = int64_t{score} * kPointsPerPop;
-  return "[ ZANTHORP ] スコア : " + std::to_string(points) + "点   ミス : " +
+  return "[ ZANTHORP ] スコア : " + std::to_string(Points(score)) + "点   ミス : " +
          std::to_string(misses) + "回";
 }
 
@@ -74,7 +69,7 @@ void Game::DrawFrame() {
   // The chick sways with the frames, not with time.
   HinaFrame = static_cast<int16_t>(~HinaFrame);
   const int hina = HinaFrame == kTrue ? 0 : 1;
-  w.DrawSprite(imgHinaMask(hina), imgHina(hina), CentredX(w, Pic::imgHina0), kChickY);
+  w.DrawSprite(imgHinaMask(hina), imgHina(hina), CentredLeft(w.Width(), Pic::imgHina0), kChickY);
 
   for (const Brellok& b : BrellokTable) DrawBrellok(w, b);
 
@@ -83,11 +78,11 @@ void Game::DrawFrame() {
 
   if (MissFlash) {  // any number of misses since the last frame shows one banner
     MissFlash = kFalse;
-    w.DrawSprite(Pic::imgMissMask, Pic::imgMiss, CentredX(w, Pic::imgMiss),
+    w.DrawSprite(Pic::imgMissMask, Pic::imgMiss, CentredLeft(w.Width(), Pic::imgMiss),
                  CentredY(w, Pic::imgMiss));
   }
   if (BreakTime)
-    w.DrawSprite(Pic::imgBreakTimeMask, Pic::imgBreakTime, CentredX(w, Pic::imgBreakTime),
+    w.DrawSprite(Pic::imgBreakTimeMask, Pic::imgBreakTime, CentredLeft(w.Width(), Pic::imgBreakTime),
                  kBreakBannerY);
 }
 

@@ -33,10 +33,8 @@ std::string Rating(int32_t score) {
   return "すばらしい！！\u3000完璧！！";
 }
 
-// The points are shown in full even where Score times 100 no longer fits in 32 bits.
 std::string ScoreLine(int32_t score, int32_t hiScore) {
-  const int64_t points = int64_t{score} * kPointsPerPop;
-  return "スコア  : " + std::to_string(points) + (score > hiScore ? " 点 (新記録)" : " 点");
+  return "スコア  : " + std::to_string(Points(score)) + (score > hiScore ? " 点 (新記録)" : " 点");
 }
 
 std::string MissLine(int32_t misses) { return "ミス     : " + std::to_string(misses) + " 回"; }

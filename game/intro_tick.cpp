@@ -1,5 +1,5 @@
 // The game window's intro and its 100 ms tick, the game's only clock.
-#include "game/saturate.h"
+#include "platform/numeric.h"
 #include "game/state.h"
 
 namespace zanthorp {
@@ -33,8 +33,7 @@ void Game::Load() {
 void Game::ShowBanner(int16_t n) {
   Form& w = frmMain();
   w.Clear();
-  const double x = w.Width() / 2.0 - PicWidth(imgMessage(n)) / 2.0;
-  w.DrawSprite(imgMessageMask(n), imgMessage(n), x, kBannerTop);
+  w.DrawSprite(imgMessageMask(n), imgMessage(n), CentredLeft(w.Width(), imgMessage(n)), kBannerTop);
   svc.PumpEvents();
 }
 

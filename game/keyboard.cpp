@@ -4,8 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "game/saturate.h"
 #include "game/state.h"
+#include "platform/numeric.h"
+#include "platform/random.h"
 
 namespace zanthorp {
 namespace {
@@ -33,11 +34,6 @@ struct Bee {
   int16_t Speed = 0;
 };
 
-// Only the balloon's letter is upper-cased, never the key: a key must bear a capital's code.
-int32_t UpperCaseCode(int16_t letter) {
-  return letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter;
-}
-
 }  // namespace
 
 void Game::KeyDown(int16_t keyCode, int16_t /*shift*/) {
@@ -56,7 +52,8 @@ void Game::KeyDown(int16_t keyCode, int16_t /*shift*/) {
   for (Brellok& b : BrellokTable) {
     if (b.State != BrellokState::Rising) continue;
     if (b.Y >= frmMain().Height()) continue;  // not yet up to the window's bottom edge
-    if (keyCode != UpperCaseCode(b.Letter)) continue;
+    // Only the balloon's letter is upper-cased, never the key: a key must bear a capital's code.
+    if (keyCode != CapitalOf(b.Letter)) continue;
     b.State = BrellokState::Popped;
     Score = Saturate32(int64_t{Score} + 1);
     HitsSinceAttack = Saturate16(int32_t{HitsSinceAttack} + 1);
@@ -77,7 +74,7 @@ void Game::KeyDown(int16_t keyCode, int16_t /*shift*/) {
 void Game::ShowPause() {
   Form& w = frmMain();
   w.Clear();
-  const double x = w.Width() / 2.0 - PicWidth(Pic::imgPause) / 2.0;
+  const double x = CentredLeft(w.Width(), Pic::imgPause);
   const double y = w.Height() / 2.0 - PicHeight(Pic::imgPause) / 2.0;
   w.DrawSprite(Pic::imgPauseMask, Pic::imgPause, x, y);
 }
@@ -85,9 +82,9 @@ void Game::ShowPause() {
 void Game::UsePinchBall() {
   std::array<Bee, kBees> BeeTable{};
   for (Bee& bee : BeeTable) {
-    bee.X = Saturate16(int64_t{frmMain().Width()} + RandomBelow(kBeeStartSpread));
-    bee.Y = Saturate16(RandomBelow(frmMain().Height()));
-    bee.Speed = Saturate16(kBeeSlowest + RandomBelow(kBeeSpeedSpread));
+    bee.X = Saturate16(int64_t{frmMain().Width()} + RandomBelow(svc, kBeeStartSpread));
+    bee.Y = Saturate16(RandomBelow(svc, frmMain().Height()));
+    bee.Speed = Saturate16(kBeeSlowest + RandomBelow(svc, kBeeSpeedSpread));
   }
 
   // The sweep runs at the speed of drawing: nothing is pumped and nothing waits, so nothing
@@ -98,7 +95,7 @@ void Game::UsePinchBall() {
     int16_t inside = kFalse;
     for (Bee& bee : BeeTable) {
       bee.X = Saturate16(int32_t{bee.X} - bee.Speed);
-      bee.Y = Saturate16(int32_t{bee.Y} + RandomBelow(kBeeWobble) - kBeeWobbleBack);
+      bee.Y = Saturate16(int32_t{bee.Y} + RandomBelow(svc, kBeeWobble) - kBeeWobbleBack);
       frmMain().DrawSprite(Pic::imgBeeMask, Pic::imgBee, bee.X, bee.Y);
       if (bee.X > 0) inside = kTrue;
     }

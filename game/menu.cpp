@@ -31,10 +31,9 @@ void Game::MenuClick(int item) {
   }
 }
 
-// The best score read at start-up, never the running game's score. A hand-edited best-score
-// file can hold a score whose points do not fit 32 bits: the box shows the true product.
+// The best score read at start-up, never the running game's score.
 void Game::ShowHiScoreBox() {
-  std::string text = "ハイスコア : " + std::to_string(int64_t{HiScore} * kPointsPerPop) + " 点";
+  std::string text = "ハイスコア : " + std::to_string(Points(HiScore)) + " 点";
   text += kParagraph;
   text += "新記録に挑戦！！ がんばって！！";
   svc.MessageBox(text, "ハイスコア");

@@ -1,10 +1,7 @@
-#include <cmath>
-
 #include "front/level_select.h"
 #include "front/title_screen.h"
 #include "game/hiscore.h"
 #include "game/state.h"
-#include "platform/random.h"
 
 namespace zanthorp {
 
@@ -27,11 +24,21 @@ std::optional<std::string> Game::ProgramFile(std::string_view name) const {
   return *folder + kPathSeparator + std::string(name);
 }
 
-int32_t Game::RandomBelow(int32_t n) { return zanthorp::RandomBelow(svc.Random(), n); }
 
 void Game::ShowTitleScreen() {
   if (!title_) title_ = std::make_unique<front::TitleScreen>(*this);
   title_->Show();
+}
+
+void Game::SetLevel(const LevelSettings& level) {
+  MaxBrelloks = level.MaxBrelloks;
+  BaseSpeed = level.BaseSpeed;
+  PinchBalls = level.PinchBalls;
+}
+
+void Game::StartGame(const LevelSettings& level) {
+  SetLevel(level);
+  ShowMainWindow();
 }
 
 void Game::ShowLevelSelect() {

@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "front/host.h"
 #include "platform/form.h"
+#include "platform/numeric.h"
 #include "platform/services.h"
 
 namespace zanthorp {
@@ -30,24 +32,19 @@ struct Brellok {
   BrellokState State = BrellokState::Free;
 };
 
-inline constexpr int kSlots = 20;
-inline constexpr int32_t kPointsPerPop = 100;
-inline constexpr int16_t kTrue = -1;
-inline constexpr int16_t kFalse = 0;
-inline constexpr int32_t kSndAsync = 1;
+// The code a key must bear to pop a balloon, and the capital its balloon shows: the upper case
+// of its letter (a code outside a to z stays as it is).
+constexpr int16_t CapitalOf(int16_t letter) {
+  return letter >= 'a' && letter <= 'z' ? static_cast<int16_t>(letter - 'a' + 'A') : letter;
+}
 
-struct LevelSettings {
-  int16_t MaxBrelloks;
-  int16_t BaseSpeed;
-  int16_t PinchBalls;
-};
-// Rows by level button: 0 "むずかしい", 1 "ふつう", 2 "かんたん".
-inline constexpr std::array<LevelSettings, 3> LevelTable{{{5, 80, 1}, {3, 50, 3}, {1, 30, 5}}};
+inline constexpr int kSlots = 20;
+inline constexpr int32_t kSndAsync = 1;
 
 // The game window's menu items, numbered across its menus in order.
 enum MainMenuItem : int { menGameHiScore = 0, menGameQuite = 1, menHelpPlay = 2, menHelpAbout = 3 };
 
-class Game final : public FormEvents {
+class Game final : public FormEvents, public front::Host {
  public:
   explicit Game(Services& services);
   ~Game();
@@ -78,11 +75,16 @@ class Game final : public FormEvents {
   // A file in the program's own folder; nullopt when that folder cannot be found (a missing
   // sound file then plays the default sound).
   std::optional<std::string> ProgramFile(std::string_view name) const;
-  int32_t RandomBelow(int32_t n);
 
-  // ---- front screens (startup.cpp); each is unloaded by itself
+  // ---- front screens and their host (startup.cpp); each screen is unloaded by itself
   void ShowTitleScreen();
-  void ShowLevelSelect();
+  void ShowLevelSelect() override;
+  Services& services() override { return svc; }
+  int32_t BestScore() const override { return HiScore; }
+  bool GameStarted() const override { return HasMainWindow(); }
+  void StartGame(const LevelSettings& level) override;
+  // The three settings a level button sets, before the game window loads.
+  void SetLevel(const LevelSettings& level);
   front::TitleScreen* frmTitle() { return title_.get(); }
   front::LevelSelect* frmDifficult() { return level_.get(); }
 
@@ -119,7 +121,7 @@ class Game final : public FormEvents {
   void MenuClick(int item) override;
   void ShowHiScoreBox();
   void ShowAboutBox();
-  void ShowHowToPlay();
+  void ShowHowToPlay() override;
 
   void Timer() override { Tick(); }
 

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/services.h"
+
 namespace zanthorp {
 
-double RoundHalfEven(double v) { return std::nearbyint(v); }
+int32_t RandomBelow(Services& svc, int32_t n) { return RandomBelow(svc.Random(), n); }
 
 int32_t RandomBelow(double r, int32_t n) {
   if (n <= 0 || !std::isfinite(r)) return 0;

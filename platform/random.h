@@ -4,14 +4,18 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/numeric.h"
+
 namespace zanthorp {
+
+class Services;
 
 // The nearest integer to r * n (an exact half to the even one), taken modulo n.
 // n of 0 or less gives 0.
 int32_t RandomBelow(double r, int32_t n);
 
-// Rounds half to even: the game's one real-to-integer conversion.
-double RoundHalfEven(double v);
+// The one way the game draws a random integer from 0 to n - 1: from the services' generator.
+int32_t RandomBelow(Services& svc, int32_t n);
 
 class ClockRandom {
  public:

@@ -91,6 +91,13 @@ inline constexpr PicInfo kPics[] = {
     {Pic::Icon, "Icon.png", 32, 32},
 };
 static_assert(std::size(kPics) == static_cast<int>(Pic::Count));
+// Each row stands at its picture's place, so a picture is found by its number.
+constexpr bool RowsInEnumOrder() {
+  for (int i = 0; i < static_cast<int>(Pic::Count); ++i)
+    if (kPics[i].pic != static_cast<Pic>(i)) return false;
+  return true;
+}
+static_assert(RowsInEnumOrder());
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -98,6 +105,8 @@ constexpr const PicInfo& Info(Pic p) { return kPics[static_cast<int>(p)]; }
 // An image's Width and Height as the logic reads them: its pixels times 15 twips.
 constexpr int32_t PicWidth(Pic p) { return Info(p).width * kTwipsPerPixel; }
 constexpr int32_t PicHeight(Pic p) { return Info(p).height * kTwipsPerPixel; }
+// The left edge that centres picture p on a window of that outer width, the fraction kept.
+constexpr double CentredLeft(int32_t outerWidth, Pic p) { return outerWidth / 2.0 - PicWidth(p) / 2.0; }
 
 // Indexed image controls, by their array index.
 constexpr Pic Indexed(Pic first, int index) { return static_cast<Pic>(static_cast<int>(first) + index); }

@@ -2,9 +2,9 @@
 // included; this is the one place that turns them into pixels.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
+#include "platform/numeric.h"
 #include "platform/sprites.h"
 
 namespace zanthorp {
@@ -17,7 +17,7 @@ inline constexpr int kMenuBarPx = 19;  // menu bar, game window only
 
 // The nearest pixel, an exact half to the even one.
 inline int TwipsToPixels(double twips) {
-  return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
+  return static_cast<int>(RoundHalfEven(twips / kTwipsPerPixel));
 }
 
 inline int32_t OuterWidth(int32_t clientWidth) {
@@ -29,7 +29,7 @@ inline int32_t OuterHeight(int32_t clientHeight, bool menuBar) {
 
 // Point sizes at 96 dots per inch, so the size never depends on the screen.
 inline int PointsToPixels(double points) {
-  return static_cast<int>(std::nearbyint(points * 96.0 / 72.0));
+  return static_cast<int>(RoundHalfEven(points * 96.0 / 72.0));
 }
 
 }  // namespace zanthorp

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "game/state.h"
-#include "platform/picture_bank.h"
-#include "platform/qt_services.h"
+#include "platform/qt/picture_bank.h"
+#include "platform/qt/qt_services.h"
 
 namespace {
 

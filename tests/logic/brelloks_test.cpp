@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "fresh_game.h"
 #include "game/state.h"
 
 namespace zanthorp {
@@ -70,9 +71,8 @@ TEST_F(Brelloks, EachStateMovesItsOwnWayAndFallenOnesAreFreedOnlyPastH) {
       {"free keeps its old fields", Make(S::Free, 100, 80), S::Free, 100},
   };
   for (const Case& c : cases) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.BrellokTable[7] = c.before;
     g.MoveBrelloks();
     const Brellok& b = g.BrellokTable[7];
@@ -103,9 +103,8 @@ TEST_F(Brelloks, TheGameEndsOnlyAboveTheLineWhateverTheSlotsState) {
       {Make(S::Falling, -1901), true},  // tested after its fall, at -1501
   };
   for (const Case& c : cases) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.BrellokTable[0] = c.b;
     if (c.ends)
       EXPECT_THROW(g.MoveBrelloks(), testing::ProgramEnded) << c.b.Y << " - " << c.b.Speed;
@@ -166,9 +165,8 @@ TEST_F(Brelloks, RandomSpawnDrawsItsFieldsInOrderAndWithinTheirRanges) {
        {0, H, 'a', 0, 80, S::Rising}},
   };
   for (const Case& c : cases) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.MaxBrelloks = 1;
     g.BaseSpeed = 80;
     s.randoms.assign(c.r.begin(), c.r.end());
@@ -225,9 +223,8 @@ TEST_F(Brelloks, NoFreeSlotStopsSpawningWithoutAPump) {
 
 TEST_F(Brelloks, NothingSpawnsInABreakOrAnAttack) {
   for (bool inBreak : {true, false}) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.MaxBrelloks = 5;
     (inBreak ? g.BreakTime : g.AttackWave) = kTrue;
     g.MoveBrelloks();
@@ -248,9 +245,8 @@ TEST_F(Brelloks, WhatKeysDoDuringThePumpDoesNotStopThePassesSpawns) {
       {"MaxBrelloks is read again before each spawn", [](Game& g) { g.MaxBrelloks = 2; }, 2},
   };
   for (const Case& c : cases) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.MaxBrelloks = 3;
     s.onPump = [&] { c.duringPump(g); };
     g.MoveBrelloks();
@@ -293,9 +289,8 @@ TEST_F(Brelloks, FormationPatternsPlaceEverySlotByItsNumber) {
                                2297, 2527, 2757, 2987, 3216, 3446, 3676, 3906, 4135, 4365};
   const int16_t stacks[4] = {0, 1455, 2910, 4365};
   for (const Formation f : {Formation{0, 0.0}, {1, 0.25}, {2, 0.5}, {3, 0.75}}) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.BaseSpeed = 77;
     s.randoms = {f.r, 0.5};  // facing 1
     for (int i = 0; i < kSlots; ++i) s.randoms.push_back(i / 25.0 + 0.01);  // letter 'a' + i
@@ -326,9 +321,8 @@ TEST_F(Brelloks, MiddleStackRoundsAHalfToTheEvenNeighbour) {
     int16_t x;            // W / 2 - 832.5
   } cases[] = {{5940, 2182}, {5941, 2183}, {5942, 2184}};
   for (const Case& c : cases) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     s.forms.back()->design.clientWidth = c.clientWidth;
     g.LaunchAttack();  // every draw 0: pattern 0
     for (const Brellok& b : g.BrellokTable) EXPECT_EQ(b.X, c.x) << "W " << c.clientWidth + 90;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "fresh_game.h"
 #include "game/state.h"
 
 namespace zanthorp {
@@ -134,9 +135,8 @@ TEST_F(GameOverTest, RatingChangesAtEachBandsUpperBound) {
       {301, "30100", kRatingPerfect}, {1000000, "100000000", kRatingPerfect},
   };
   for (const Case& c : cases) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.Score = c.score;
     g.HiScore = INT32_MAX;  // no record, no file
     EXPECT_THROW(g.GameOver(), ProgramEnded);
@@ -171,10 +171,9 @@ TEST_F(GameOverTest, BestScoreIsSavedOnlyWhenStrictlyBeaten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::FakeServices s;
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     if (c.before) s.files[kBestFile] = c.before;
-    Game g(s);
-    g.CreateMainWindow();
     g.Score = c.score;
     g.HiScore = c.hiScore;
     EXPECT_THROW(g.GameOver(), ProgramEnded);
@@ -219,10 +218,9 @@ TEST_F(GameOverTest, ABestSavedMeanwhileByAnotherCopyIsKept) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::FakeServices s;
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     if (c.storedNow) s.files[kBestFile] = *c.storedNow;
-    Game g(s);
-    g.CreateMainWindow();
     g.Score = c.score;
     g.HiScore = -100;  // what this copy read at its start
     EXPECT_THROW(g.GameOver(), ProgramEnded);

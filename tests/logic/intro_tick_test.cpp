@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "fresh_game.h"
 #include "game/state.h"
 
 namespace zanthorp {
@@ -127,9 +128,8 @@ TEST_F(TickRhythm, AFormationComesOnlyAfterMoreThan150Hits) {
     bool attack;
   } cases[] = {{150, false}, {151, true}};
   for (const Case& c : cases) {
-    FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.BaseSpeed = 0;
     for (int t = 0; t < 352; ++t) g.Tick();
     ASSERT_TRUE(g.BreakTime);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "fresh_game.h"
 #include "game/state.h"
 
 namespace zanthorp {
@@ -95,9 +96,8 @@ TEST_F(Keys, EachKeyInEachPhaseHasItsOneOutcome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.Paused = c.paused;
     g.BreakTime = c.breakTime;
     g.PinchBalls = c.balls;
@@ -294,9 +294,8 @@ TEST_F(Keys, SweepRunsUntilThePassThatTakesTheLastBeePastTheLeftEdge) {
        }(), 36},
   };
   for (const Case& c : cases) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     ScriptBees(s, c.bees);
     g.UsePinchBall();
     int clears = 0, repaints = 0;
@@ -361,9 +360,8 @@ TEST_F(Keys, AfterTheSweepTheSpeedDropsTheBallIsSpentAndEveryRisingBrellokPops) 
   } cases[] = {{30, 50}, {100, 50}, {101, 51}, {150, 100}, {-20, 50}, {INT16_MIN, 50},
                {INT16_MAX, INT16_MAX - 50}};
   for (const Case& c : cases) {
-    testing::FakeServices s;
-    Game g(s);
-    g.CreateMainWindow();
+    testing::FreshGame fresh;
+    auto& [s, g] = fresh;
     g.BaseSpeed = c.speed;
     g.PinchBalls = 3;
     g.Score = 7;

@@ -108,13 +108,9 @@ class Soak {
 
   void NewGame() {
     run_ = std::make_unique<Run>();
-    run_->svc.folder = "/nonexistent-zanthorp-soak";  // a save fails fast, as it may
     run_->game = std::make_unique<Game>(run_->svc);
     Game& g = G();
-    const LevelSettings& row = LevelTable[level_];
-    g.MaxBrelloks = row.MaxBrelloks;
-    g.BaseSpeed = row.BaseSpeed;
-    g.PinchBalls = row.PinchBalls;
+    g.SetLevel(LevelTable[level_]);
     g.HiScore = Pick(400) - 100;
     run_->svc.onPump = [this] {
       if (inPump_ || Pick(5) != 0) return;

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "game/hiscore.h"
-#include "platform/files.h"
+#include "platform/qt/files.h"
 
 namespace zanthorp {
 namespace {

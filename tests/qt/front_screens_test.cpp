@@ -10,8 +10,8 @@
 #include "front/level_select.h"
 #include "front/title_screen.h"
 #include "game/state.h"
-#include "platform/qt_form.h"
-#include "platform/qt_services.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_services.h"
 
 namespace zanthorp {
 namespace {
@@ -29,6 +29,13 @@ void MoveOver(QWidget* w, QPoint at) {
   QApplication::sendEvent(w, &move);
 }
 
+// The real platform, except that the intro's waits pass at once.
+class InstantSleepServices final : public QtServices {
+ public:
+  void Sleep(int32_t ms) override { sleeps.push_back(ms); }
+  std::vector<int32_t> sleeps;
+};
+
 class LevelScreen : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,7 +45,7 @@ class LevelScreen : public ::testing::Test {
     ASSERT_NE(level->form(), nullptr);
   }
   QPushButton* Focused() const { return qobject_cast<QPushButton*>(Window(level->form())->focusWidget()); }
-  QtServices svc;
+  InstantSleepServices svc;
   Game game{svc};
   front::LevelSelect* level = nullptr;
 };
@@ -78,13 +85,14 @@ TEST_F(LevelScreen, ThePointerMovesTheFocusOverButtonsAndClearsTheHighlightElsew
 
 TEST_F(LevelScreen, EnterOnALevelSetsItThenTheGameWindowRunsItsIntro) {
   QTest::keyClick(Focused(), Qt::Key_Tab);  // to "かんたん"
-  QTest::keyClick(Focused(), Qt::Key_Return);  // holds the thread through the 4 s intro
+  QTest::keyClick(Focused(), Qt::Key_Return);  // holds the thread through the intro
   EXPECT_EQ(game.MaxBrelloks, 1);
   EXPECT_EQ(game.BaseSpeed, 30);
   EXPECT_EQ(game.PinchBalls, 5);
   ASSERT_TRUE(game.HasMainWindow());
   EXPECT_TRUE(Window(&game.frmMain())->isVisible());
   EXPECT_EQ(level->form(), nullptr);  // unloaded once the intro returned
+  EXPECT_EQ(svc.sleeps, (std::vector<int32_t>{3000, 1000}));
 }
 
 TEST(TitleScreen, OpensFocusedOnStartWhichEnterAndSpacePress) {

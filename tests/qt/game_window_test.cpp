@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "game/state.h"
-#include "platform/qt_form.h"
-#include "platform/qt_services.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_services.h"
 
 namespace zanthorp {
 namespace {

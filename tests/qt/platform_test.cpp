@@ -11,11 +11,11 @@
 #include <QTest>
 #include <thread>
 
-#include "platform/keys.h"
-#include "platform/picture_bank.h"
-#include "platform/qt_form.h"
-#include "platform/qt_services.h"
-#include "platform/surface.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/picture_bank.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/surface.h"
 #include "platform/twips.h"
 
 namespace zanthorp {

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/sound_player.h"
-#include "platform/wav.h"
+#include "platform/qt/sound_player.h"
+#include "platform/qt/wav.h"
 
 namespace zanthorp {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt_form.h"
+#include "platform/qt/qt_form.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,9 +10,8 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/keys.h"
-#include "platform/picture_bank.h"
-#include "platform/qt_services.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/picture_bank.h"
 #include "platform/twips.h"
 
 namespace zanthorp {
@@ -68,8 +67,8 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
 }
 
-QtForm::QtForm(QtServices& services, const FormDesign& design, FormEvents& events)
-    : services_(services),
+QtForm::QtForm(FormHost& host, const FormDesign& design, FormEvents& events)
+    : host_(host),
       design_(design),
       events_(events),
       window_(new FormWindow(*this)),
@@ -103,7 +102,7 @@ QtForm::~QtForm() {
   view_->Detach();
   window_->hide();
   window_->deleteLater();
-  services_.Forget(this);
+  host_.Forget(this);
 }
 
 void QtForm::BuildMenus() {
@@ -167,7 +166,7 @@ void QtForm::Show() {
   // Without a window manager nothing else makes the new window take the keys.
   window_->activateWindow();
   if (design_.keyPreview) window_->setFocus(Qt::OtherFocusReason);
-  services_.Shown(this);
+  host_.Shown(this);
 }
 
 void QtForm::Hide() { window_->hide(); }
@@ -213,7 +212,7 @@ void QtForm::OnSurfaceMouseMove() { events_.FormMouseMove(); }
 void QtForm::OnKey(int qtKey, bool keypad) {
   events_.KeyDown(VirtualKeyCode(qtKey, keypad), 0);
 }
-void QtForm::OnPlayerClose() { services_.EndProgram(); }
+void QtForm::OnPlayerClose() { host_.PlayerClosed(); }
 
 void QtForm::OnMenuItem(int id) {
   // The item's command runs once its menu has closed, as its own event: a command that holds

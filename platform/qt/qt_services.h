@@ -5,15 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/qt/qt_form.h"
+#include "platform/qt/sound_player.h"
 #include "platform/random.h"
 #include "platform/services.h"
-#include "platform/sound_player.h"
 
 namespace zanthorp {
 
-class QtForm;
-
-class QtServices final : public Services {
+class QtServices : public Services, public FormHost {
  public:
   QtServices();
   ~QtServices() override;
@@ -33,8 +32,9 @@ class QtServices final : public Services {
 
   // Forms tell the services when they are shown and when they go, so that a box knows the
   // window that opened it.
-  void Shown(QtForm* form) { active_ = form; }
-  void Forget(QtForm* form);
+  void Shown(QtForm* form) override { active_ = form; }
+  void Forget(QtForm* form) override;
+  [[noreturn]] void PlayerClosed() override { QtServices::EndProgram(); }
 
  private:
   ClockRandom random_;

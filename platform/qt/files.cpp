@@ -1,4 +1,4 @@
-#include "platform/files.h"
+#include "platform/qt/files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "platform/keys.h"
+#include "platform/qt/keys.h"
 
 #include <Qt>
 

@@ -10,14 +10,25 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/surface.h"
+#include "platform/qt/surface.h"
 
 class QMenuBar;
 
 namespace zanthorp {
 
-class QtServices;
 class QtForm;
+
+// What a window needs of whoever made it: to know which window is shown last (a box opens over
+// it) and which have gone, and to end the program when the player closes a window.
+class FormHost {
+ public:
+  virtual void Shown(QtForm* form) = 0;
+  virtual void Forget(QtForm* form) = 0;
+  [[noreturn]] virtual void PlayerClosed() = 0;
+
+ protected:
+  ~FormHost() = default;
+};
 
 // The window itself. It forwards what the logic handles and ends the program when the
 // player closes it.
@@ -52,7 +63,7 @@ class SurfaceView final : public QWidget {
 
 class QtForm final : public Form {
  public:
-  QtForm(QtServices& services, const FormDesign& design, FormEvents& events);
+  QtForm(FormHost& host, const FormDesign& design, FormEvents& events);
   ~QtForm() override;
 
   int32_t Width() const override;
@@ -93,7 +104,7 @@ class QtForm final : public Form {
   int ButtonIndex(QObject* o) const;
   void Changed();
 
-  QtServices& services_;
+  FormHost& host_;
   FormDesign design_;
   FormEvents& events_;
   FormWindow* window_;  // owned by Qt; deleted later, never inside its own event

@@ -1,4 +1,4 @@
-#include "platform/qt_services.h"
+#include "platform/qt/qt_services.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/files.h"
-#include "platform/qt_form.h"
-#include "platform/surface.h"
+#include "platform/qt/files.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/surface.h"
 
 namespace zanthorp {
 namespace {

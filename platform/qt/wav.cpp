@@ -1,4 +1,4 @@
-#include "platform/wav.h"
+#include "platform/qt/wav.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

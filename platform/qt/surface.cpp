@@ -1,4 +1,4 @@
-#include "platform/surface.h"
+#include "platform/qt/surface.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/picture_bank.h"
+#include "platform/qt/picture_bank.h"
 #include "platform/twips.h"
 
 namespace zanthorp {

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/wav.h"
+#include "platform/qt/wav.h"
 
 namespace zanthorp {
 

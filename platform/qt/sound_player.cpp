@@ -1,4 +1,4 @@
-#include "platform/sound_player.h"
+#include "platform/qt/sound_player.h"
 
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>

@@ -1,4 +1,4 @@
-#include "platform/picture_bank.h"
+#include "platform/qt/picture_bank.h"
 
 #include <array>
 #include <QString>
