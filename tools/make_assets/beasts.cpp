@@ -2,6 +2,8 @@
 // burst of its balloon, and the faded silhouette that drifts behind the front screens.
 #include "tools/make_assets/pictures.h"
 
+#include <QTransform>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -87,7 +89,7 @@ void PaintFarLeg(Canvas& c) {
 void PaintBody(Canvas& c) {
   // Seated upright: a pear-shaped body whose neck runs up into the tipped-back head.
   const QPainterPath body =
-      Ellipse(50, 119, 17.5, 24.5).united(Limb({53, 88}, {51, 103}, 17, 22));
+      Ellipse(50, 119, 17.5, 24.5).united(Limb({45, 93}, {50, 104}, 16, 22));
   c.Layer([&](QPainter& p) {
     p.fillPath(body, kFur);
     p.setClipPath(body);
@@ -117,9 +119,22 @@ void PaintArm(Canvas& c) {
   });
 }
 
+// The head is drawn level, the skull's centre at the origin and the snout pointing right,
+// then tipped back about the skull's centre: the snout points up to the right, its nose just
+// under the balloon's string.
+constexpr double kHeadTilt = 40;  // degrees, anticlockwise
+const QPointF kSkull{35, 93.5};
+
+QTransform HeadPose() {
+  QTransform t;
+  t.translate(kSkull.x(), kSkull.y());
+  t.rotate(-kHeadTilt);
+  return t;
+}
+
 QPainterPath Ruff() {
   // Shaggy fur on the cheek: a patch whose tufts stick out behind and below the head.
-  const QPointF centre(51, 85);
+  const QPointF centre(-1, 3);
   std::vector<QPointF> points;
   const double tips[] = {15.5, 17.5, 17, 16.5, 14.5};
   const int tufts = static_cast<int>(std::size(tips));
@@ -132,67 +147,66 @@ QPainterPath Ruff() {
     const double angle = (95.0 + 120.0 * i / 4) * kPi / 180.0;
     points.emplace_back(centre.x() + 5.5 * std::cos(angle), centre.y() + 5.5 * std::sin(angle));
   }
-  return Polygon(points);
+  return HeadPose().map(Polygon(points));
 }
 
-void PaintJaws(Canvas& c, Mood mood) {
-  // Head tipped back, the long snout pointing up to the right, the mouth open.
-  const QPainterPath upper =
-      Polygon({{57, 73}, {74, 70}, {91, 69.5}, {95.5, 72.5}, {93, 75.5}, {64, 86}, {58, 86}});
-  const QPainterPath lower = mood.startled
-                                 ? Polygon({{60, 88}, {66, 89}, {80, 94.5}, {82, 97.5}, {70, 98.5}, {59, 95}})
-                                 : Polygon({{61, 88}, {68, 86.5}, {85, 82}, {87, 84.5}, {70, 93}, {60, 94}});
-  const QPainterPath mouth = mood.startled
-                                 ? Polygon({{60, 83}, {92, 73.5}, {81, 95.5}, {62, 91}})
-                                 : Polygon({{60, 84}, {93, 74}, {85, 83}, {63, 90}});
+void PaintHead(Canvas& c, Mood mood) {
+  // Drawn level in the head's own frame, then posed.
+  const QTransform pose = HeadPose();
+  // The ear lies back, away from the snout.
+  c.Layer([&](QPainter& p) {
+    p.fillPath(pose.map(Polygon({{-3, -9}, {-21, -10}, {-9, -2}})), kFur);
+    p.fillPath(pose.map(Polygon({{-6, -7.5}, {-17, -8.8}, {-9, -4}})), kFurDark);
+  });
+  // The mouth is open: the lower jaw hangs below the long snout, wide when startled.
+  const QPainterPath mouth =
+      pose.map(mood.startled ? Polygon({{4, 3}, {30, -1}, {23.5, 12}, {5, 10}})
+                             : Polygon({{4, 3}, {30, -0.5}, {25.5, 7.5}, {5, 8}}));
+  const QPainterPath lower =
+      pose.map(mood.startled ? Polygon({{4, 6}, {11, 6}, {23, 10.5}, {24.5, 13.5}, {11, 15.5}, {3, 12}})
+                             : Polygon({{4, 6}, {12, 5}, {25, 6.5}, {26.5, 9}, {14, 13}, {3, 11}}));
   c.Part(mouth, kMouth);
   c.Part(lower, kFur);
   if (mood.startled) {
     // One small fang stands on the lower jaw.
-    c.Paint([](QPainter& p) {
-      p.fillPath(Polygon({{73.6, 94.4}, {78.6, 95.6}, {77.4, 89.6}}), kWhite);
+    c.Paint([&](QPainter& p) {
+      p.fillPath(pose.map(Polygon({{15.5, 8.5}, {19.5, 10}, {18, 4.5}})), kWhite);
     });
   }
-  c.Part(upper, kFur);
-  c.Part(Ellipse(93.5, 71.8, 2.6, 2.2), kBlack);  // the nose
-  if (!mood.startled) {
-    // The tongue hangs out of the open mouth.
-    c.Part(Limb({74, 86}, {77, 96}, 5, 6.5), kTongue);
-    c.Paint([](QPainter& p) {
-      p.setPen(QPen(kBlack, 1));
-      p.drawLine(QPointF(76.5, 90.5), QPointF(76.5, 95.5));
-    });
-  }
-}
-
-void PaintHead(Canvas& c, Mood mood) {
-  // The ear lies back, away from the snout.
-  c.Layer([](QPainter& p) {
-    const QPainterPath ear = Polygon({{43, 79}, {52, 72}, {33, 70}});
-    p.fillPath(ear, kFur);
-    p.fillPath(Polygon({{43.5, 76.5}, {48.5, 73.5}, {37.5, 72}}), kFurDark);
-  });
-  c.Part(Ellipse(52, 82, 13.2, 13), kFur);
+  // Skull and snout in one piece, so that no seam runs between them.
+  const QPainterPath snout = Polygon(
+      {{2, -11.5}, {15, -9}, {27, -6.5}, {31.5, -4.5}, {32, -1.5}, {29, 0}, {13, 4.5}, {3, 5}});
+  c.Part(pose.map(Ellipse(0, 0, 12.5, 12).united(snout)), kFur);
   c.Part(Ruff(), kFurLight);
-  c.Paint([](QPainter& p) {
+  c.Paint([&](QPainter& p) {
     p.setPen(QPen(kBlack, 1));
     // Strands of the ruff.
-    p.drawLine(QPointF(43.5, 88.5), QPointF(39.5, 89.5));
-    p.drawLine(QPointF(46.5, 93.5), QPointF(44.5, 96.5));
+    p.drawLine(pose.map(QLineF(-8, 9, -12, 10)));
+    p.drawLine(pose.map(QLineF(-5, 13, -7, 16)));
   });
-  PaintJaws(c, mood);
+  c.Part(pose.map(Ellipse(30.5, -3.5, 2.6, 2.2)), kBlack);  // the nose
+  const QPointF eye = pose.map(QPointF(8, -5));
+  const QPointF at(std::round(eye.x()), std::round(eye.y()));
   if (mood.startled) {
     // Eye wide open with a small pupil.
-    c.Part(Ellipse(57.5, 78, 5.2, 5.2), kWhite);
-    c.Paint([](QPainter& p) { p.fillRect(QRect(57, 77, 2, 2), kBlack); });
-    c.Paint([](QPainter& p) {
+    c.Part(Ellipse(eye.x(), eye.y(), 5.2, 5.2), kWhite);
+    c.Paint([&](QPainter& p) { p.fillRect(QRectF(at.x() - 1, at.y() - 1, 2, 2), kBlack); });
+    c.Paint([&](QPainter& p) {
       p.setPen(QPen(kBlack, 1));
-      p.drawLine(QPointF(52.5, 71.5), QPointF(56.5, 70.5));  // a raised brow
+      p.drawLine(pose.map(QLineF(3, -10.5, 8, -12)));  // a raised brow
     });
   } else {
     // The eye turned up towards the balloon.
-    c.Part(Ellipse(58, 77.5, 3.6, 2.8), kWhite);
-    c.Paint([](QPainter& p) { p.fillRect(QRect(58, 75, 2, 2), kBlack); });
+    c.Part(pose.map(Ellipse(8, -5, 4, 3.2)), kWhite);
+    c.Paint([&](QPainter& p) { p.fillRect(QRectF(at.x(), at.y() - 2, 2, 2), kBlack); });
+    // The tongue hangs out of the open mouth, down over the lower jaw.
+    const QPointF root = pose.map(QPointF(15, 3.5));
+    const QPointF tip = root + QPointF(3, 11);
+    c.Part(Limb(root, tip, 5, 6.5), kTongue);
+    c.Paint([&](QPainter& p) {
+      p.setPen(QPen(kBlack, 1));
+      p.drawLine(root + QPointF(2, 4), tip + QPointF(0.5, -0.5));
+    });
   }
 }
 
@@ -207,28 +221,25 @@ void PaintBeast(Canvas& c, Mood mood) {
 
 // ---- the whole sprites ----
 
-void CheckBox(const char* what, const QImage& mask, int top, int bottom, int left, int right) {
-  int minX = mask.width(), maxX = -1, minY = mask.height(), maxY = -1;
-  for (int y = 0; y < mask.height(); ++y) {
-    for (int x = 0; x < mask.width(); ++x) {
-      if (qRed(mask.pixel(x, y)) != 0) continue;
-      minX = std::min(minX, x), maxX = std::max(maxX, x);
-      minY = std::min(minY, y), maxY = std::max(maxY, y);
-    }
-  }
-  if (minY < top || maxY > bottom || minX < left || maxX > right) {
-    std::fprintf(stderr, "make_assets: %s spans rows %d-%d, columns %d-%d\n", what, minY, maxY, minX,
-                 maxX);
-    std::exit(1);
-  }
-}
-
 Pair Brellok() {
   Canvas c(Info(Pic::imgBrellok0).width, Info(Pic::imgBrellok0).height);
   PaintBalloon(c);
   PaintBeast(c, Mood{false});
   Pair pair = Finish(c);
   CheckBox("the balloon", pair.mask.copy(0, 0, pair.mask.width(), kStringTop), 0, kStringTop - 1, 31, 78);
+  // Between the balloon and the beast there is only the string, and it reaches the beast.
+  for (int y = kStringTop; y < kBeastTop; ++y) {
+    for (int x = 0; x < pair.mask.width(); ++x) {
+      if (qRed(pair.mask.pixel(x, y)) == 0) {
+        std::fprintf(stderr, "make_assets: the brellok reaches into row %d at column %d\n", y, x);
+        std::exit(1);
+      }
+    }
+  }
+  if (qRed(pair.mask.pixel(kStringColumn, kBeastTop)) != 0) {
+    std::fprintf(stderr, "make_assets: the string does not reach the beast\n");
+    std::exit(1);
+  }
   // The string lives in the mask alone, so it shows as a thin white line.
   for (int y = kStringTop; y <= kStringBottom; ++y) pair.mask.setPixel(kStringColumn, y, qRgb(0, 0, 0));
   return pair;

@@ -4,6 +4,7 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +95,22 @@ Pair Finish(const Canvas& canvas) {
   return pair;
 }
 
+void CheckBox(const char* what, const QImage& mask, int top, int bottom, int left, int right) {
+  int minX = mask.width(), maxX = -1, minY = mask.height(), maxY = -1;
+  for (int y = 0; y < mask.height(); ++y) {
+    for (int x = 0; x < mask.width(); ++x) {
+      if (qRed(mask.pixel(x, y)) != 0) continue;
+      minX = std::min(minX, x), maxX = std::max(maxX, x);
+      minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+  }
+  if (minY < top || maxY > bottom || minX < left || maxX > right) {
+    std::fprintf(stderr, "make_assets: %s spans rows %d-%d, columns %d-%d\n", what, minY, maxY, minX,
+                 maxX);
+    std::exit(1);
+  }
+}
+
 QImage MirrorRows(const QImage& image, int first, int last) {
   QImage out = image.copy();
   const int w = image.width();
@@ -118,6 +135,31 @@ QImage ShiftRows(const QImage& image, int first, int last, int dx) {
 QPainterPath Ellipse(double cx, double cy, double rx, double ry) {
   QPainterPath path;
   path.addEllipse(QPointF(cx, cy), rx, ry);
+  return path;
+}
+
+QPainterPath PixelEllipse(double cx, double cy, double rx, double ry) {
+  QPainterPath path;
+  for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry)); ++y) {
+    const double v = (y + 0.5 - cy) / ry;
+    if (v * v >= 1) continue;
+    const double half = rx * std::sqrt(1 - v * v);
+    const int first = static_cast<int>(std::ceil(cx - half - 0.5));
+    const int last = static_cast<int>(std::floor(cx + half - 0.5));
+    if (last >= first) path.addRect(first, y, last - first + 1, 1);
+  }
+  return path;
+}
+
+QPainterPath PixelArt(int left, int top, std::initializer_list<const char*> rows) {
+  QPainterPath path;
+  int y = top;
+  for (const char* row : rows) {
+    for (int x = 0; row[x] != '\0'; ++x) {
+      if (row[x] != '.') path.addRect(left + x, y, 1, 1);
+    }
+    ++y;
+  }
   return path;
 }
 

@@ -56,12 +56,22 @@ struct Pair {
 // (white included) and is pure white everywhere else.
 Pair Finish(const Canvas& canvas);
 
+// Stops the tool when a mask's shape leaves rows top..bottom or columns left..right: the
+// places that the game and the other pictures rely on.
+void CheckBox(const char* what, const QImage& mask, int top, int bottom, int left, int right);
+
 // Mirror image of rows first..last (both included), left to right; other rows unchanged.
 QImage MirrorRows(const QImage& image, int first, int last);
 // Rows first..last moved dx pixels to the right, white coming in from the left.
 QImage ShiftRows(const QImage& image, int first, int last, int dx);
 
 QPainterPath Ellipse(double cx, double cy, double rx, double ry);
+// An ellipse of whole pixels: every pixel whose centre lies inside, row by row. Small aliased
+// ellipses come out as polygons with one-pixel nubs at their ends; this one stays round and
+// exactly symmetric about its centre.
+QPainterPath PixelEllipse(double cx, double cy, double rx, double ry);
+// Whole pixels from a little bitmap, any character but '.' painted, its top-left at (left, top).
+QPainterPath PixelArt(int left, int top, std::initializer_list<const char*> rows);
 QPainterPath Polygon(std::initializer_list<QPointF> points);
 QPainterPath Polygon(const std::vector<QPointF>& points);
 // A limb or twig: a quadrilateral from a (width wa) to b (width wb) with round ends.

@@ -37,29 +37,33 @@ void Pen(Canvas& c, const std::function<void(QPainter&)>& lines) {
   });
 }
 
-void FrightenedEyes(Canvas& c, double r) {
-  c.Part(Ellipse(10, 12, r, r), kWhite);
-  c.Part(Ellipse(20, 12, r, r), kWhite);
-  c.Paint([](QPainter& p) {
-    p.fillRect(QRect(9, 11, 2, 2), kBlack);
-    p.fillRect(QRect(19, 11, 2, 2), kBlack);
-  });
-  Pen(c, [](QPainter& p) {  // brows raised in the middle
-    p.drawLine(QPointF(6.5, 7.5), QPointF(11.5, 5.5));
-    p.drawLine(QPointF(18.5, 5.5), QPointF(23.5, 7.5));
-  });
+// Round white eyes, each with a small pupil in its middle, under brows raised in the middle.
+// Wide eyes are larger and set a little further apart, their brows a pixel higher.
+void FrightenedEyes(Canvas& c, bool wide) {
+  const double r = wide ? 4.6 : 3.6;
+  const double apart = wide ? 6 : 5;  // from the middle of the face to each eye's centre
+  const int lift = wide ? 1 : 0;
+  for (double side : {-1.0, 1.0}) {
+    const double cx = 15 + side * apart;
+    c.Part(PixelEllipse(cx, 12, r, r), kWhite);
+    c.Paint([&](QPainter& p) { p.fillRect(QRectF(cx - 1, 11, 2, 2), kBlack); });
+  }
+  // Pixel by pixel, so that the two brows mirror each other exactly.
+  const QPainterPath brows = PixelArt(6, 5 - lift, {"....XX", "..XX..", "XX...."})
+                                 .united(PixelArt(18, 5 - lift, {"XX....", "..XX..", "....XX"}));
+  c.Paint([&](QPainter& p) { p.fillPath(brows, kBlack); });
 }
 
 Pair Hard() {
   return Face(kHard, [](Canvas& c) {
-    FrightenedEyes(c, 3.6);
+    FrightenedEyes(c, false);
     c.Part(Polygon({{12, 18}, {18, 18}, {18, 24}, {12, 24}}), kWhite);  // small square mouth
   });
 }
 
 Pair HardAlternate() {
   return Face(kHard, [](Canvas& c) {
-    FrightenedEyes(c, 4.6);
+    FrightenedEyes(c, true);
     c.Part(Ellipse(15, 22, 3.1, 5), kWhite);  // tall oval mouth
   });
 }

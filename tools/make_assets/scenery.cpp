@@ -32,27 +32,34 @@ const QColor kCypressRim{0, 226, 113};
 constexpr int kHeadRows = 22;  // rows 0..21: the part that sways
 
 void PaintChick(Canvas& c) {
-  // The body peeks out of the nest, its little wings at its sides.
-  c.Part(Ellipse(12.5, 28, 3.5, 4.5), kChick);
-  c.Part(Ellipse(37.5, 28, 3.5, 4.5), kChick);
-  c.Part(Ellipse(25, 31.5, 13.5, 9.4), kChick);
-  // The ball-shaped head, its bottom in row 21 so that it can sway by itself.
-  c.Part(Ellipse(24.5, 11, 11, 10.9), kChick);
+  // The body peeks out of the nest, its little wings at its sides; all of the chick is
+  // symmetric about column 24.
+  c.Part(PixelEllipse(12, 27.5, 3.5, 4.5), kChick);
+  c.Part(PixelEllipse(37, 27.5, 3.5, 4.5), kChick);
+  c.Part(PixelEllipse(24.5, 31.5, 13.5, 9.6), kChick);
+  // The ball-shaped head, rows 1..21: clear of the top edge so that its outline closes, and
+  // ending in row 21 so that it can sway by itself.
+  c.Part(PixelEllipse(24.5, 11.5, 10.5, 10.5), kChick);
   c.Paint([](QPainter& p) {
-    p.fillRect(QRect(19, 8, 2, 3), kBlack);  // square eyes
-    p.fillRect(QRect(28, 8, 2, 3), kBlack);
+    p.fillRect(QRect(19, 9, 2, 2), kBlack);  // square eyes
+    p.fillRect(QRect(28, 9, 2, 2), kBlack);
   });
   c.Part(Polygon({{21.5, 13}, {27.5, 13}, {24.5, 18.6}}), kBeak);
 }
 
+constexpr int kNestTop = 27;
+constexpr int kNestBottom = 44;
+
 void PaintNest(Canvas& c) {
   // A wide bowl of twigs, rows 27..44, its rim sagging a little in front of the chick.
   QPainterPath bowl;
-  bowl.moveTo(1.5, 28);
-  bowl.cubicTo(2, 49, 48, 49, 48.5, 28);
-  bowl.cubicTo(38, 31.5, 12, 31.5, 1.5, 28);
+  bowl.moveTo(1, kNestTop);
+  bowl.lineTo(7, kNestTop);
+  bowl.cubicTo(15, 31, 34, 31, 42, kNestTop);
+  bowl.lineTo(48, kNestTop);
+  bowl.cubicTo(48.5, 50.6, 0.5, 50.6, 1, kNestTop);
   c.Part(bowl, kNest);
-  // Twigs woven round the bowl, following its curve; a few ends stick out at the rim.
+  // Twigs woven round the bowl, following its curve; two ends stick out at the sides.
   c.Paint([&](QPainter& p) {
     p.setPen(QPen(kBlack, 1));
     p.setClipPath(bowl);
@@ -69,8 +76,7 @@ void PaintNest(Canvas& c) {
   });
   c.Paint([](QPainter& p) {
     p.setPen(QPen(kBlack, 1));
-    const QLineF ends[] = {{0.5, 25.5, 4.5, 29.5},   {3.5, 26.5, 6.5, 29.5}, {45.5, 28.5, 49.5, 25.5},
-                           {43.5, 29.5, 46.5, 26.5}, {20.5, 44.5, 23.5, 45.5}};
+    const QLineF ends[] = {{5.5, 31.5, 0.5, 33.5}, {44.5, 31.5, 49.5, 33.5}};
     for (const QLineF& e : ends) p.drawLine(e);
   });
 }
@@ -79,7 +85,10 @@ Pair Chick() {
   Canvas c(Info(Pic::imgHina0).width, Info(Pic::imgHina0).height);
   PaintChick(c);
   PaintNest(c);
-  return Finish(c);
+  Pair pair = Finish(c);
+  // Nothing above the head's outline, nothing below the nest.
+  CheckBox("the chick", pair.mask, 1, kNestBottom, 0, pair.mask.width() - 1);
+  return pair;
 }
 
 // ---- the branch ----
@@ -182,15 +191,34 @@ Pair Branch() {
 
 Pair PinchBall() {
   Canvas c(Info(Pic::imgPinchBall).width, Info(Pic::imgPinchBall).height);
-  const QPainterPath ball = Ellipse(15, 15, 14.6, 14.6);
+  // Clear of the edges, so that the outline closes all round.
+  const QPainterPath ball = PixelEllipse(15, 15, 14.4, 14.4);
   c.Layer([&](QPainter& p) {
     p.fillPath(ball, kBallRed);
-    p.setClipPath(ball);
-    // A crescent of pink on the left side.
-    p.fillPath(Ellipse(15, 15, 13.5, 13.5).subtracted(Ellipse(18.5, 14, 13, 14)), kBallCrescent);
+    // A crescent of pink on the left side, from the outline inwards.
+    p.fillPath(ball.subtracted(PixelEllipse(18.5, 14.5, 13, 14)), kBallCrescent);
   });
-  const QFont font = RequireFont("DejaVu Sans", 22, true);
-  const QPainterPath letter = FitInto(TextPath(font, "P"), QRectF(9.5, 6.5, 12, 17));
+  // A bold P, drawn pixel by pixel: three-pixel strokes once outlined, a round bowl.
+  const QPainterPath letter = PixelArt(9, 6, {
+      "XXXXXXXXXXX..",
+      "XXXXXXXXXXXX.",
+      "XXXXXXXXXXXXX",
+      "XXXXXXXXXXXXX",
+      "XXXXXXXXXXXXX",
+      "XXXXX...XXXXX",
+      "XXXXX...XXXXX",
+      "XXXXX...XXXXX",
+      "XXXXXXXXXXXXX",
+      "XXXXXXXXXXXXX",
+      "XXXXXXXXXXXXX",
+      "XXXXXXXXXXXX.",
+      "XXXXXXXXXXX..",
+      "XXXXX........",
+      "XXXXX........",
+      "XXXXX........",
+      "XXXXX........",
+      "XXXXX........",
+  });
   c.Part(letter, kYellow);
   return Finish(c);
 }
@@ -317,7 +345,7 @@ QImage Background() {
 QImage Icon() {
   const PicInfo& info = Info(Pic::Icon);
   Canvas c(info.width, info.height);
-  c.Part(Ellipse(16, 16, 15.6, 15.6), kYellow);
+  c.Part(PixelEllipse(16, 16, 15.4, 15.4), kYellow);  // clear of the edges: a closed outline
   c.Paint([](QPainter& p) {
     p.fillRect(QRect(10, 10, 3, 3), kBlack);
     p.fillRect(QRect(19, 10, 3, 3), kBlack);
