@@ -59,10 +59,10 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
     missingPlugin = Quoted(message);
   if (message.contains(QLatin1String("could not connect to display"))) displayUnreachable = true;
   if (type == QtFatalMsg) ReportStartFailure(message);
-  const char* category = context.category ? context.category : "";
-  // Qt ends the program itself right after this one.
+  // Qt would end the program itself right after this one, running what may still print.
   if (message.contains(QLatin1String("X11 connection broke")))
-    std::fputs("zanthorp: the connection to the display was lost\n", stderr);
+    Fail("the connection to the display was lost");
+  const char* category = context.category ? context.category : "";
   if (std::strncmp(category, "qt.", 3) == 0) return;
   if (type == QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }

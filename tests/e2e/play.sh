@@ -5,7 +5,8 @@
 #
 #   play.sh ZANTHORP HIT_WAV XCLIENT SCENARIO
 #
-# Scenarios: no-display, play, new-best, best-box, close-title, close-level, close-game.
+# Scenarios: no-display, bad-platform, play, new-best, best-box, close-title, close-level,
+# close-game, non-utf8-folder, fifo, fifo-fed, two-copies, display-lost, no-japanese-font.
 # Every run copies the program and Hit.wav into a fresh folder, so HiScore.dat starts as the
 # scenario says. Exit status: 0 passed, 1 failed, 77 skipped (a tool it needs is missing).
 set -uo pipefail
@@ -18,13 +19,20 @@ fi
 program=$1 hitwav=$2 xclient=$3 scenario=$4
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zanthorp-e2e-$scenario.XXXXXX")
+# The folder the program and Hit.wav are in, where its HiScore.dat lives; the program is
+# started from there unless run_dir names another current folder.
+game_dir=$work run_dir=""
 cp "$program" "$work/zanthorp"
 cp "$hitwav" "$work/Hit.wav"
-xvfb_pid="" bus_pids=()
+# Background helpers (buses, a FIFO's writer), ended with the test.
+xvfb_pid="" xvfb_display="" helper_pids=()
 
 cleanup() {
-  [ -s "$work/pid" ] && [ ! -s "$work/status" ] && kill "$(cat "$work/pid")" 2>/dev/null
-  for p in "${bus_pids[@]}"; do kill "$p" 2>/dev/null; done
+  local f
+  for f in "$work"/*.pid; do
+    [ -s "$f" ] && [ ! -s "${f%.pid}.status" ] && kill "$(cat "$f")" 2>/dev/null
+  done
+  for p in "${helper_pids[@]}"; do kill "$p" 2>/dev/null; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   if [ "${keep_work:-0}" = 1 ]; then echo "files kept in $work" >&2; else rm -rf "$work"; fi
@@ -41,7 +49,10 @@ fail() {
   if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
     grab root "$work/failure.png" && echo "screenshot: $work/failure.png" >&2
   fi
-  [ -s "$work/stderr" ] && { echo "--- program's stderr:" >&2; cat "$work/stderr" >&2; }
+  local f
+  for f in "$work"/*.stderr; do
+    [ -s "$f" ] && { echo "--- stderr of $(basename "$f" .stderr):" >&2; cat "$f" >&2; }
+  done
   keep_work=1
   exit 1
 }
@@ -77,7 +88,8 @@ start_xvfb() {
     for i in $(seq 100); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
       if xdotool getdisplaygeometry >/dev/null 2>&1; then
-        [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] && return
+        [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] && xvfb_display=$n &&
+          return
         break
       fi
       sleep 0.1
@@ -91,53 +103,114 @@ start_xvfb() {
 
 # ---- the program ----------------------------------------------------------------------------
 
-start_game() {
-  (
-    cd "$work" || exit 99
-    ./zanthorp >"$work/stdout" 2>"$work/stderr" &
-    echo $! >"$work/pid"
-    wait $!
-    echo $? >"$work/status"
-  ) &
+# Moves the program and Hit.wav into another folder, which becomes the program's.
+install_game() {  # folder
+  mkdir -p "$1" || fail "cannot make the folder $1"
+  mv "$game_dir/zanthorp" "$game_dir/Hit.wav" "$1/" || fail "cannot move the program to $1"
+  game_dir=$1
 }
+
+# Starts a copy of the program in the background; its pid, exit status and output go to files
+# named after the copy ("game" unless a scenario runs more than one). Sets PID.
+start_game() {  # [copy]
+  local copy=${1:-game} command=./zanthorp i
+  [ -n "$run_dir" ] && command=$game_dir/zanthorp
+  (
+    cd "${run_dir:-$game_dir}" || exit 99
+    "$command" >"$work/$copy.stdout" 2>"$work/$copy.stderr" &
+    echo $! >"$work/$copy.pid"
+    wait $!
+    echo $? >"$work/$copy.status"
+  ) &
+  for i in $(seq 100); do [ -s "$work/$copy.pid" ] && break; sleep 0.05; done
+  [ -s "$work/$copy.pid" ] || fail "$copy did not start"
+  PID=$(cat "$work/$copy.pid")
+  note "started $copy as pid $PID"
+}
+
+pid_of() { cat "$work/$1.pid"; }
 
 # Waits for the program to end and sets STATUS, or fails after $1 seconds.
-wait_exit() {
-  local deadline=$(($(now_ms) + $1 * 1000))
-  while [ ! -s "$work/status" ]; do
-    [ "$(now_ms)" -lt "$deadline" ] || fail "the program did not end within $1 s"
+wait_exit() {  # seconds, [copy]
+  local copy=${2:-game} deadline=$(($(now_ms) + $1 * 1000))
+  while [ ! -s "$work/$copy.status" ]; do
+    [ "$(now_ms)" -lt "$deadline" ] || fail "$copy did not end within $1 s"
     sleep 0.05
   done
-  STATUS=$(cat "$work/status")
-  note "the program ended with status $STATUS"
+  STATUS=$(cat "$work/$copy.status")
+  note "$copy ended with status $STATUS"
 }
 
-still_running() {
-  [ ! -s "$work/status" ] && return 0
-  note "the program has ended with status $(cat "$work/status")"
+still_running() {  # [copy]
+  local copy=${1:-game}
+  [ ! -s "$work/$copy.status" ] && return 0
+  note "$copy has ended with status $(cat "$work/$copy.status")"
   return 1
 }
 
-expect_exit() {  # status, within seconds
-  wait_exit "$2"
-  [ "$STATUS" = "$1" ] || fail "exit status $STATUS, expected $1"
+expect_exit() {  # status, within seconds, [copy]
+  wait_exit "$2" "${3:-game}"
+  [ "$STATUS" = "$1" ] || fail "${3:-game}: exit status $STATUS, expected $1"
 }
 
 # A normal game prints nothing.
-expect_silence() {
-  [ -s "$work/stdout" ] && fail "the program printed on stdout: $(head -3 "$work/stdout")"
-  [ -s "$work/stderr" ] && fail "the program printed on stderr"
+expect_silence() {  # [copy]
+  local copy=${1:-game}
+  [ -s "$work/$copy.stdout" ] && fail "$copy printed on stdout: $(head -3 "$work/$copy.stdout")"
+  [ -s "$work/$copy.stderr" ] && fail "$copy printed on stderr"
+  return 0
+}
+
+# What the program says when it cannot go on: one line on stderr that contains each of the
+# texts, and nothing on stdout.
+expect_one_line() {  # copy, texts...
+  local copy=$1 text lines
+  shift
+  [ -s "$work/$copy.stdout" ] && fail "$copy printed on stdout: $(head -3 "$work/$copy.stdout")"
+  lines=$(wc -l <"$work/$copy.stderr")
+  if [ "$lines" != 1 ]; then
+    grep -q 'Sanitizer' "$work/$copy.stderr" &&
+      fail "$copy printed $lines lines on stderr, expected 1: a sanitizer's report follows its own"
+    fail "$copy printed $lines lines on stderr, expected 1"
+  fi
+  for text in "$@"; do
+    grep -qF -- "$text" "$work/$copy.stderr" ||
+      fail "$copy's line on stderr does not say '$text': $(cat "$work/$copy.stderr")"
+  done
+}
+
+# Starts the program in the foreground with the environment changed by env's arguments, where
+# it cannot start: status 1, one line on stderr, and no HiScore.dat made.
+expect_refusal() {  # what, env arguments...
+  local what=$1 status
+  shift
+  (cd "$game_dir" && env "$@" timeout 30 ./zanthorp >"$work/game.stdout" 2>"$work/game.stderr")
+  status=$?
+  note "$what: status $status"
+  [ "$status" = 1 ] || fail "$what: exit status $status, expected 1"
+  expect_one_line game
+  [ -e "$game_dir/HiScore.dat" ] && fail "$what: HiScore.dat was created"
   return 0
 }
 
 # ---- windows --------------------------------------------------------------------------------
 
+# Where copies of the program share the display, their windows have the same names: a copy's
+# own are those of its pid.
+by_copy() {  # [copy]
+  BY=()
+  [ -n "${1:-}" ] && BY=(--all --pid "$(pid_of "$1")")
+  return 0
+}
+
 # Sets WID to the one visible window whose name matches the pattern, once it is there.
-wait_window() {  # pattern, seconds
+wait_window() {  # pattern, seconds, [copy: among its windows only]
   local deadline=$(($(now_ms) + ${2:-10} * 1000)) ids
+  by_copy "${3:-}"
   while :; do
-    still_running || fail "the program ended while waiting for a window like '$1'"
-    ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null)
+    still_running "${3:-game}" ||
+      fail "${3:-the program} ended while waiting for a window like '$1'"
+    ids=$(xdotool search "${BY[@]}" --onlyvisible --name "$1" 2>/dev/null)
     if [ -n "$ids" ]; then
       [ "$(wc -l <<<"$ids")" -eq 1 ] || fail "more than one window like '$1'"
       WID=$ids
@@ -158,11 +231,11 @@ wait_window_gone() {  # id, seconds
 
 caption() { xdotool getwindowname "$1" 2>/dev/null; }
 
-wait_caption() {  # id, caption, seconds
+wait_caption() {  # id, caption, seconds, [copy]
   local deadline=$(($(now_ms) + $3 * 1000))
   while [ "$(caption "$1")" != "$2" ]; do
     [ "$(now_ms)" -lt "$deadline" ] || fail "caption '$(caption "$1")', expected '$2'"
-    still_running || fail "the program ended while waiting for the caption '$2'"
+    still_running "${4:-game}" || fail "${4:-the program} ended while waiting for the caption '$2'"
     sleep 0.05
   done
 }
@@ -218,35 +291,39 @@ main_caption() { echo "[ ZANTHORP ] スコア : $1点   ミス : $2回"; }
 
 # Title, Enter, level selection, Tab n times from the focused ふつう, Enter: the game window,
 # its intro over; sets MAIN.
-start_level() {  # tabs
+start_level() {  # tabs, [copy]
   local i
-  wait_window "$kTitle" 20
+  wait_window "$kTitle" 20 "${2:-}"
   press "$WID" Return
-  wait_window "$kLevel" 10
+  wait_window "$kLevel" 10 "${2:-}"
   for ((i = 0; i < $1; i++)); do press "$WID" Tab; done
   press "$WID" Return
-  wait_window "$kMain" 10
+  wait_window "$kMain" 10 "${2:-}"
   MAIN=$WID
   expect_caption "$MAIN" "$kFresh"
   sleep "$kIntroSeconds.5"
 }
 
-# The visible top-level windows of the program, one id a line.
-program_windows() { xdotool search --onlyvisible --classname zanthorp 2>/dev/null | sort; }
+# The visible top-level windows of the program (or of one copy), one id a line.
+program_windows() {  # [copy]
+  by_copy "${1:-}"
+  xdotool search "${BY[@]}" --onlyvisible --classname zanthorp 2>/dev/null | sort
+}
 
 # Opens the game window's ゲーム menu by the mouse and clicks its item (1 or 2) in the
-# drop-down that appears.
-click_game_menu() {  # id, item
+# drop-down that appears. The window is raised first: another copy's window may cover it.
+click_game_menu() {  # id, item, [copy]
   local before popup i PX PY
+  xdotool windowraise "$1" || fail "cannot raise window $1"
   geometry "$1"
   local menu_height=$((HEIGHT - kAreaHeight))
   [ "$menu_height" -gt 5 ] || fail "the game window has no menu bar (height $HEIGHT)"
-  before=$(program_windows)
+  before=$(program_windows "${3:-}")
   # ゲーム is the first entry of the menu bar.
   xdotool mousemove --sync $((X + 20)) $((Y + menu_height / 2)) click 1
   note "clicked ゲーム"
   for i in $(seq 60); do
-    popup=$(comm -13 <(echo "$before") <(program_windows) | head -1)
+    popup=$(comm -13 <(echo "$before") <(program_windows "${3:-}") | head -1)
     [ -n "$popup" ] && break
     sleep 0.05
   done
@@ -265,7 +342,7 @@ click_game_menu() {  # id, item
 
 # The results panel is drawn within a few seconds of the quit: a red fill inside the box and
 # the background picture outside it. Sets SHOWN to the time it was first seen.
-expect_results_panel() {  # id
+expect_results_panel() {  # id, [copy]
   geometry "$1"
   local top=$((HEIGHT - kAreaHeight)) deadline=$(($(now_ms) + 15000))
   # Inside the box, clear of its text: near its left edge, its bottom right and its top; then
@@ -275,7 +352,7 @@ expect_results_panel() {  # id
     window_pixels "$1" 45 $((top + 280)) 360 $((top + 405)) 200 $((top + 270)) 20 $((top + 280))
     [ "${PIXELS% *}" = "$red" ] && break
     [ "$(now_ms)" -lt "$deadline" ] || fail "no red results panel (pixels $PIXELS)"
-    still_running || fail "the program ended before showing the results"
+    still_running "${2:-game}" || fail "${2:-the program} ended before showing the results"
     sleep 0.1
   done
   SHOWN=$(now_ms)
@@ -283,10 +360,10 @@ expect_results_panel() {  # id
 }
 
 # ゲーム → 終了: the results for about five seconds, then the end with status 0.
-quit_by_menu() {  # id
-  click_game_menu "$1" 2
-  expect_results_panel "$1"
-  expect_exit 0 12
+quit_by_menu() {  # id, [copy]
+  click_game_menu "$1" 2 "${2:-}"
+  expect_results_panel "$1" "${2:-}"
+  expect_exit 0 12 "${2:-game}"
   local held=$(($(now_ms) - SHOWN))
   # Seen a little after it was drawn; the end is seen within a poll.
   [ "$held" -ge 3500 ] && [ "$held" -le 9000 ] ||
@@ -296,9 +373,9 @@ quit_by_menu() {  # id
 hiscore_is() {  # expected bytes (printf format)
   local want
   want=$(printf -- "$1" | od -An -c)
-  [ -f "$work/HiScore.dat" ] || fail "HiScore.dat is missing, expected '$1'"
+  [ -f "$game_dir/HiScore.dat" ] || fail "HiScore.dat is missing, expected '$1'"
   local got
-  got=$(od -An -c <"$work/HiScore.dat")
+  got=$(od -An -c <"$game_dir/HiScore.dat")
   [ "$got" = "$want" ] || fail "HiScore.dat holds [$got], expected [$want]"
 }
 
@@ -315,13 +392,13 @@ start_accessibility() {
   export XDG_RUNTIME_DIR="$work/run"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/bus.log" 2>&1 &
-  bus_pids+=($!)
+  helper_pids+=($!)
   local i
   for i in $(seq 50); do [ -s "$work/bus" ] && break; sleep 0.1; done
   [ -s "$work/bus" ] || fail "the session bus did not start"
   export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
   "$launcher" --launch-immediately >"$work/a11y.log" 2>&1 &
-  bus_pids+=($!)
+  helper_pids+=($!)
   for i in $(seq 50); do
     A11Y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
       org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')
@@ -357,24 +434,18 @@ program_texts() {
 # ---- scenarios ------------------------------------------------------------------------------
 
 scenario_no_display() {
-  local status
-  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-    timeout 30 ./zanthorp >"$work/stdout" 2>"$work/stderr")
-  status=$?
-  [ "$status" = 1 ] || fail "without a display: exit status $status, expected 1"
-  [ "$(wc -l <"$work/stderr")" = 1 ] || fail "without a display: $(wc -l <"$work/stderr") lines on stderr, expected 1"
-  [ -s "$work/stdout" ] && fail "without a display: output on stdout"
+  expect_refusal "without a display" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
 
   # A display that is named but cannot be opened is no display either.
   local n=200
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  (cd "$work" && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$n" \
-    timeout 30 ./zanthorp >"$work/stdout" 2>"$work/stderr")
-  status=$?
-  [ "$status" = 1 ] || fail "with the dead display :$n: exit status $status, expected 1"
-  [ "$(wc -l <"$work/stderr")" = 1 ] || fail "with the dead display :$n: $(wc -l <"$work/stderr") lines on stderr, expected 1"
-  [ -f "$work/HiScore.dat" ] && fail "HiScore.dat was created"
-  return 0
+  expect_refusal "with the dead display :$n" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$n"
+}
+
+# A platform plugin that does not exist is named, with the variable that asked for it.
+scenario_bad_platform() {
+  expect_refusal "with QT_QPA_PLATFORM=bogus" -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=bogus
+  expect_one_line game bogus QT_QPA_PLATFORM
 }
 
 # The level chosen is the level played; a miss on the next tick; a pause that freezes the
@@ -514,14 +585,149 @@ scenario_close_game() {
   hiscore_is '-5 \r\n'
 }
 
+# The program's folder is named in bytes that are no UTF-8, as an archive made on a Latin-1 or
+# Shift-JIS system unpacks, and the program is started by its full path from another folder:
+# the best score is read from and saved to that folder, and nowhere else.
+scenario_non_utf8_folder() {
+  install_game "$work/"$'\xe9t\xe9'/$'\x83\x51\x81\x5b\x83\x80'
+  run_dir=$work
+  # Had it read nothing, 0 would not beat 0 and nothing would be saved.
+  printf -- '-5 \r\n' >"$game_dir/HiScore.dat"
+  start_xvfb
+  start_game
+  start_level 2
+  press "$MAIN" Escape
+  quit_by_menu "$MAIN"
+  hiscore_is ' 0 \r\n'
+  local files
+  files=$(find "$work" -name 'HiScore.dat*')
+  [ "$files" = "$game_dir/HiScore.dat" ] || fail "best-score files made elsewhere: $files"
+  expect_silence
+}
+
+# A FIFO where HiScore.dat should be: the start does not wait for a writer, the FIFO is
+# never replaced. Fed, a writer that never stops neither holds up the start nor keeps the
+# program busy; and were its -5 taken for the best, the 0 of the game would be saved over it.
+play_beside_fifo() {  # [fed]
+  mkfifo "$game_dir/HiScore.dat" || fail "cannot make a FIFO"
+  if [ -n "${1:-}" ]; then
+    yes -- -5 >"$game_dir/HiScore.dat" 2>/dev/null &
+    helper_pids+=($!)
+  fi
+  start_xvfb
+  start_game
+  start_level 0
+  local main=$MAIN
+  press "$main" Escape
+  expect_idle
+  quit_by_menu "$main"
+  [ -p "$game_dir/HiScore.dat" ] || fail "HiScore.dat is no longer a FIFO"
+  expect_silence
+}
+
+# The CPU time a process has used so far, in milliseconds.
+cpu_ms() {  # pid
+  awk -v hz="$(getconf CLK_TCK)" '{ print int(($14 + $15) * 1000 / hz) }' "/proc/$1/stat"
+}
+
+# Paused, the game has nothing to do: over two seconds it takes well under one of the CPU.
+expect_idle() {
+  local pid before used
+  pid=$(pid_of game)
+  sleep 0.5
+  before=$(cpu_ms "$pid")
+  sleep 2
+  used=$(($(cpu_ms "$pid") - before))
+  note "paused, the program used $used ms of CPU in 2 s"
+  [ "$used" -lt 1000 ] || fail "paused, the program used $used ms of CPU in 2 s: it spins"
+}
+
+scenario_fifo() { play_beside_fifo; }
+scenario_fifo_fed() { play_beside_fifo fed; }
+
+# Two copies from one folder: each reads the best score at its start, but a save never
+# overwrites a better score that the other copy saved meanwhile.
+scenario_two_copies() {
+  printf -- '-100 \r\n' >"$game_dir/HiScore.dat"
+  start_xvfb
+  start_game a
+  start_level 2 a
+  local main_a=$MAIN
+  # Paused, A's score stays 0 while B plays.
+  press "$main_a" Escape
+  start_game b
+  start_level 0 b
+  local main_b=$MAIN
+  press "$main_b" 1
+  wait_caption "$main_b" "$(main_caption -100 1)" 3 b
+  press "$main_b" Escape
+  expect_caption "$main_a" "$kFresh"
+
+  quit_by_menu "$main_a" a
+  hiscore_is ' 0 \r\n'
+  # B beats the -100 it read, not the 0 that A saved.
+  quit_by_menu "$main_b" b
+  hiscore_is ' 0 \r\n'
+  expect_silence a
+  expect_silence b
+}
+
+# The X server goes away under a running program: one plain line and status 1.
+scenario_display_lost() {
+  start_xvfb
+  start_game
+  wait_window "$kTitle" 20
+  note "killing the X server"
+  kill -9 "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null
+  # A killed server leaves its lock and socket behind, and the display number taken.
+  [ "$(tr -d ' \n' <"/tmp/.X$xvfb_display-lock" 2>/dev/null)" = "$xvfb_pid" ] &&
+    rm -f "/tmp/.X$xvfb_display-lock" "/tmp/.X11-unix/X$xvfb_display"
+  xvfb_pid=""
+  expect_exit 1 20
+  expect_one_line game "connection to the display was lost"
+}
+
+# With no Japanese face to be found, the game still starts, and says which package to install.
+scenario_no_japanese_font() {
+  local dejavu=/usr/share/fonts/truetype/dejavu
+  [ -d "$dejavu" ] || skip "the DejaVu fonts are not installed"
+  mkdir "$work/fontcache"
+  cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$dejavu</dir>
+  <cachedir>$work/fontcache</cachedir>
+</fontconfig>
+CONF
+  export FONTCONFIG_FILE="$work/fonts.conf"
+  if command -v fc-list >/dev/null; then
+    [ -z "$(fc-list :lang=ja family)" ] || fail "the test's fontconfig still sees a Japanese face"
+  fi
+  start_xvfb
+  start_game
+  wait_window "$kTitle" 20
+  "$xclient" close "$WID" || fail "cannot close window $WID"
+  expect_exit 0 5
+  expect_one_line game fonts-ipafont-gothic
+}
+
 case "$scenario" in
   no-display) scenario_no_display ;;
+  bad-platform) scenario_bad_platform ;;
   play) scenario_play ;;
   new-best) scenario_new_best ;;
   best-box) scenario_best_box ;;
   close-title) scenario_close_title ;;
   close-level) scenario_close_level ;;
   close-game) scenario_close_game ;;
+  non-utf8-folder) scenario_non_utf8_folder ;;
+  fifo) scenario_fifo ;;
+  fifo-fed) scenario_fifo_fed ;;
+  two-copies) scenario_two_copies ;;
+  display-lost) scenario_display_lost ;;
+  no-japanese-font) scenario_no_japanese_font ;;
   *) echo "unknown scenario $scenario" >&2; exit 2 ;;
 esac
 echo "PASS [$scenario]"
