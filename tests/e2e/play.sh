@@ -17,6 +17,7 @@ if [ $# -ne 4 ]; then
   exit 2
 fi
 program=$1 hitwav=$2 xclient=$3 scenario=$4
+. "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zanthorp-e2e-$scenario.XXXXXX")
 # The folder the program and Hit.wav are in, where its HiScore.dat lives; the program is
@@ -25,7 +26,7 @@ game_dir=$work run_dir=""
 cp "$program" "$work/zanthorp"
 cp "$hitwav" "$work/Hit.wav"
 # Background helpers (buses, a FIFO's writer), ended with the test.
-xvfb_pid="" xvfb_display="" helper_pids=()
+helper_pids=()
 
 cleanup() {
   local f
@@ -33,7 +34,7 @@ cleanup() {
     [ -s "$f" ] && [ ! -s "${f%.pid}.status" ] && kill "$(cat "$f")" 2>/dev/null
   done
   for p in "${helper_pids[@]}"; do kill "$p" 2>/dev/null; done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  harness_stop_xvfb
   wait 2>/dev/null
   if [ "${keep_work:-0}" = 1 ]; then echo "files kept in $work" >&2; else rm -rf "$work"; fi
 }
@@ -46,7 +47,7 @@ note() { echo "$(date +%T.%3N) $*" >>"$work/log"; }
 fail() {
   echo "FAIL [$scenario]: $*" >&2
   [ -s "$work/log" ] && { echo "--- steps:" >&2; tail -25 "$work/log" >&2; }
-  if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
+  if harness_xvfb_running; then
     grab root "$work/failure.png" && echo "screenshot: $work/failure.png" >&2
   fi
   local f
@@ -66,39 +67,12 @@ need() {
   for tool in "$@"; do command -v "$tool" >/dev/null || skip "$tool is not installed"; done
 }
 
-now_ms() { date +%s%3N; }
-
 # ---- the X server -------------------------------------------------------------------------
 
 start_xvfb() {
   need Xvfb xdotool import
   [ -x /usr/bin/convert ] || skip "ImageMagick's /usr/bin/convert is not installed"
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  # A display number of our own: free by its lock file, and then the lock must name our
-  # server, or two tests starting at once could share one.
-  local n=$((100 + $$ % 400)) attempt i
-  for attempt in $(seq 50); do
-    n=$((n + 1))
-    { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
-    # -noreset: the server would restart when its last client leaves, refusing whoever comes
-    # next.
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for i in $(seq 100); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if xdotool getdisplaygeometry >/dev/null 2>&1; then
-        [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ] && xvfb_display=$n &&
-          return
-        break
-      fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-  done
-  fail "no X display could be started: $(tail -3 "$work/xvfb.log")"
+  harness_start_xvfb "$work" || fail "no X display could be started: $(tail -3 "$work/xvfb.log")"
 }
 
 # ---- the program ----------------------------------------------------------------------------
@@ -132,11 +106,8 @@ pid_of() { cat "$work/$1.pid"; }
 
 # Waits for the program to end and sets STATUS, or fails after $1 seconds.
 wait_exit() {  # seconds, [copy]
-  local copy=${2:-game} deadline=$(($(now_ms) + $1 * 1000))
-  while [ ! -s "$work/$copy.status" ]; do
-    [ "$(now_ms)" -lt "$deadline" ] || fail "$copy did not end within $1 s"
-    sleep 0.05
-  done
+  local copy=${2:-game}
+  harness_poll "$1" test -s "$work/$copy.status" || fail "$copy did not end within $1 s"
   STATUS=$(cat "$work/$copy.status")
   note "$copy ended with status $STATUS"
 }
@@ -196,45 +167,39 @@ expect_refusal() {  # what, env arguments...
 # ---- windows --------------------------------------------------------------------------------
 
 # Where copies of the program share the display, their windows have the same names: a copy's
-# own are those of its pid.
-by_copy() {  # [copy]
-  BY=()
-  [ -n "${1:-}" ] && BY=(--all --pid "$(pid_of "$1")")
-  return 0
+# own are those of its pid. Without a copy, no pid: the windows of any process.
+copy_pid() {  # [copy]
+  [ -z "${1:-}" ] || pid_of "$1"
 }
 
 # Sets WID to the one visible window whose name matches the pattern, once it is there.
 wait_window() {  # pattern, seconds, [copy: among its windows only]
-  local deadline=$(($(now_ms) + ${2:-10} * 1000)) ids
-  by_copy "${3:-}"
-  while :; do
-    still_running "${3:-game}" ||
-      fail "${3:-the program} ended while waiting for a window like '$1'"
-    ids=$(xdotool search "${BY[@]}" --onlyvisible --name "$1" 2>/dev/null)
-    if [ -n "$ids" ]; then
-      [ "$(wc -l <<<"$ids")" -eq 1 ] || fail "more than one window like '$1'"
-      WID=$ids
-      return
-    fi
-    [ "$(now_ms)" -lt "$deadline" ] || fail "no window like '$1' within ${2:-10} s"
-    sleep 0.05
-  done
+  harness_poll "${2:-10}" window_while_running "$1" "$(copy_pid "${3:-}")" "${3:-game}"
+  case $? in
+    1) fail "no window like '$1' within ${2:-10} s" ;;
+    2) fail "more than one window like '$1'" ;;
+    3) fail "${3:-the program} ended while waiting for a window like '$1'" ;;
+  esac
+}
+
+# harness_find_window, while the copy runs; 3 once it has ended.
+window_while_running() {  # pattern, pid, copy
+  still_running "$3" || return 3
+  harness_find_window "$1" "$2"
 }
 
 wait_window_gone() {  # id, seconds
-  local deadline=$(($(now_ms) + $2 * 1000))
-  while xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; do
-    [ "$(now_ms)" -lt "$deadline" ] || fail "window $1 is still shown after $2 s"
-    sleep 0.05
-  done
+  harness_poll "$2" window_hidden "$1" || fail "window $1 is still shown after $2 s"
 }
+
+window_hidden() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 caption() { xdotool getwindowname "$1" 2>/dev/null; }
 
 wait_caption() {  # id, caption, seconds, [copy]
-  local deadline=$(($(now_ms) + $3 * 1000))
+  local deadline=$(($(harness_now_ms) + $3 * 1000))
   while [ "$(caption "$1")" != "$2" ]; do
-    [ "$(now_ms)" -lt "$deadline" ] || fail "caption '$(caption "$1")', expected '$2'"
+    [ "$(harness_now_ms)" -lt "$deadline" ] || fail "caption '$(caption "$1")', expected '$2'"
     still_running "${4:-game}" || fail "${4:-the program} ended while waiting for the caption '$2'"
     sleep 0.05
   done
@@ -304,16 +269,22 @@ start_level() {  # tabs, [copy]
   sleep "$kIntroSeconds.5"
 }
 
-# The visible top-level windows of the program (or of one copy), one id a line.
+# The visible top-level windows of the program (or of one copy), one id a line, whatever their
+# names.
 program_windows() {  # [copy]
-  by_copy "${1:-}"
-  xdotool search "${BY[@]}" --onlyvisible --classname zanthorp 2>/dev/null | sort
+  harness_windows '.*' "$(pid_of "${1:-game}")" | sort
+}
+
+# Sets POPUP to a window of the program's that is not among those given.
+new_window() {  # windows before, [copy]
+  POPUP=$(comm -13 <(echo "$1") <(program_windows "${2:-}") | head -1)
+  [ -n "$POPUP" ]
 }
 
 # Opens the game window's ゲーム menu by the mouse and clicks its item (1 or 2) in the
 # drop-down that appears. The window is raised first: another copy's window may cover it.
 click_game_menu() {  # id, item, [copy]
-  local before popup i PX PY
+  local before PX PY
   xdotool windowraise "$1" || fail "cannot raise window $1"
   geometry "$1"
   local menu_height=$((HEIGHT - kAreaHeight))
@@ -322,14 +293,9 @@ click_game_menu() {  # id, item, [copy]
   # ゲーム is the first entry of the menu bar.
   xdotool mousemove --sync $((X + 20)) $((Y + menu_height / 2)) click 1
   note "clicked ゲーム"
-  for i in $(seq 60); do
-    popup=$(comm -13 <(echo "$before") <(program_windows "${3:-}") | head -1)
-    [ -n "$popup" ] && break
-    sleep 0.05
-  done
-  [ -n "$popup" ] || fail "the ゲーム menu did not open"
+  harness_poll 5 new_window "$before" "${3:-}" || fail "the ゲーム menu did not open"
   local gx=$X gy=$Y
-  geometry "$popup"
+  geometry "$POPUP"
   PX=$X PY=$Y
   [ "$PY" -gt "$gy" ] || fail "the drop-down is not below the menu bar"
   # Two items of one height: the middle of the n-th quarter pair.
@@ -344,18 +310,18 @@ click_game_menu() {  # id, item, [copy]
 # the background picture outside it. Sets SHOWN to the time it was first seen.
 expect_results_panel() {  # id, [copy]
   geometry "$1"
-  local top=$((HEIGHT - kAreaHeight)) deadline=$(($(now_ms) + 15000))
+  local top=$((HEIGHT - kAreaHeight)) deadline=$(($(harness_now_ms) + 15000))
   # Inside the box, clear of its text: near its left edge, its bottom right and its top; then
   # left of the box.
   local red="255,0,0 255,0,0 255,0,0"
   while :; do
     window_pixels "$1" 45 $((top + 280)) 360 $((top + 405)) 200 $((top + 270)) 20 $((top + 280))
     [ "${PIXELS% *}" = "$red" ] && break
-    [ "$(now_ms)" -lt "$deadline" ] || fail "no red results panel (pixels $PIXELS)"
+    [ "$(harness_now_ms)" -lt "$deadline" ] || fail "no red results panel (pixels $PIXELS)"
     still_running "${2:-game}" || fail "${2:-the program} ended before showing the results"
     sleep 0.1
   done
-  SHOWN=$(now_ms)
+  SHOWN=$(harness_now_ms)
   [ "${PIXELS##* }" != "255,0,0" ] || fail "red outside the results panel"
 }
 
@@ -364,7 +330,7 @@ quit_by_menu() {  # id, [copy]
   click_game_menu "$1" 2 "${2:-}"
   expect_results_panel "$1" "${2:-}"
   expect_exit 0 12 "${2:-game}"
-  local held=$(($(now_ms) - SHOWN))
+  local held=$(($(harness_now_ms) - SHOWN))
   # Seen a little after it was drawn; the end is seen within a poll.
   [ "$held" -ge 3500 ] && [ "$held" -le 9000 ] ||
     fail "the results stayed ${held} ms, expected about 5000"
@@ -463,12 +429,13 @@ scenario_play() {
   window_pixels "$main" $balls
   local before=$PIXELS
   press "$main" Return
-  local deadline=$(($(now_ms) + 10000))
+  local deadline=$(($(harness_now_ms) + 10000))
   while :; do
     window_pixels "$main" $balls
     # The fifth is gone, the fourth is still there.
     [ "${PIXELS% *}" != "${before% *}" ] && [ "${PIXELS#* }" = "${before#* }" ] && break
-    [ "$(now_ms)" -lt "$deadline" ] || fail "Enter did not spend the fifth of five pinch balls"
+    [ "$(harness_now_ms)" -lt "$deadline" ] ||
+      fail "Enter did not spend the fifth of five pinch balls"
     still_running || fail "the program ended during the bees"
     sleep 0.1
   done
@@ -484,13 +451,13 @@ scenario_play() {
   cmp -s "$work/run1.ppm" "$work/run2.ppm" && fail "the game window does not change while running"
 
   press "$main" Escape
-  deadline=$(($(now_ms) + 3000))
+  deadline=$(($(harness_now_ms) + 3000))
   grab_window "$main" "$work/pause1.ppm"
   while :; do
     sleep 0.3
     grab_window "$main" "$work/pause2.ppm"
     cmp -s "$work/pause1.ppm" "$work/pause2.ppm" && break
-    [ "$(now_ms)" -lt "$deadline" ] || fail "the game window does not stand still after Esc"
+    [ "$(harness_now_ms)" -lt "$deadline" ] || fail "the game window does not stand still after Esc"
     mv "$work/pause2.ppm" "$work/pause1.ppm"
   done
   press "$main" 2
@@ -678,12 +645,11 @@ scenario_display_lost() {
   start_game
   wait_window "$kTitle" 20
   note "killing the X server"
-  kill -9 "$xvfb_pid"
-  wait "$xvfb_pid" 2>/dev/null
-  # A killed server leaves its lock and socket behind, and the display number taken.
-  [ "$(tr -d ' \n' <"/tmp/.X$xvfb_display-lock" 2>/dev/null)" = "$xvfb_pid" ] &&
-    rm -f "/tmp/.X$xvfb_display-lock" "/tmp/.X11-unix/X$xvfb_display"
-  xvfb_pid=""
+  kill -9 "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null
+  # It leaves its socket behind, but no lock file (it was started with -displayfd): the next
+  # server to pick that display binds the socket afresh. Removing it here could remove that
+  # server's. The cleanup finds the server gone and leaves it be.
   expect_exit 1 20
   expect_one_line game "connection to the display was lost"
 }
