@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "game/state.h"
+#include "platform/qt/qt_form.h"
 #include "platform/qt/qt_services.h"
 
 namespace zanthorp {
@@ -26,6 +27,7 @@ void BM_WorstFrame(benchmark::State& st) {
   for (auto _ : st) {
     game.MissFlash = kTrue;
     game.DrawFrame();
+    QtForm::FlushAll();  // as the end of the tick does
   }
 }
 BENCHMARK(BM_WorstFrame)->Unit(benchmark::kMicrosecond);
@@ -42,6 +44,7 @@ void BM_TickWithTwentyRising(benchmark::State& st) {
     game.TickCount = 0;
     st.ResumeTiming();
     game.Tick();
+    QtForm::FlushAll();
   }
 }
 BENCHMARK(BM_TickWithTwentyRising)->Unit(benchmark::kMicrosecond);

@@ -20,10 +20,13 @@ ClockRandom::ClockRandom() { SeedFromClock(); }
 void ClockRandom::SeedFromClock() {
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   ++seeds_;
-  const auto t = static_cast<uint64_t>(now);
-  std::seed_seq seq{static_cast<uint32_t>(t), static_cast<uint32_t>(t >> 32),
-                    static_cast<uint32_t>(seeds_), static_cast<uint32_t>(seeds_ >> 32)};
-  engine_.seed(seq);
+  // One 64-bit seed, the clock and the count stirred together (splitmix64's finaliser): the
+  // engine's own seeding from one value is cheap enough for every tick, and a seed sequence
+  // is not.
+  uint64_t z = static_cast<uint64_t>(now) + seeds_ * 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  engine_.seed(z ^ (z >> 31));
 }
 
 double ClockRandom::Next() {

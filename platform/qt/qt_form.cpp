@@ -57,7 +57,12 @@ SurfaceView::SurfaceView(QtForm& owner, QWidget* parent) : QWidget(parent), owne
 void SurfaceView::paintEvent(QPaintEvent* e) {
   if (!owner_) return;
   QPainter p(this);
-  for (const QRect& r : e->region()) p.drawImage(r.topLeft(), owner_->surface_.image(), r);
+  // Each rectangle on its own, clipped to itself: with the whole region as its clip, Qt copies
+  // the image on its thread pool, which costs more than the copy.
+  for (const QRect& r : e->region()) {
+    p.setClipRect(r);
+    p.drawImage(r.topLeft(), owner_->surface_.image(), r);
+  }
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* e) {
@@ -92,12 +97,14 @@ QtForm::QtForm(FormHost& host, const FormDesign& design, FormEvents& events)
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { OnTimer(); });
   SetTimerInterval(design.timerInterval);
+  Live().push_back(this);
 }
 
 QtForm::~QtForm() {
   // Unloading may happen inside one of the window's own events: stop everything now, delete
   // the widgets once that event is over.
   timer_.stop();
+  std::erase(Live(), this);
   window_->Detach();
   view_->Detach();
   window_->hide();
@@ -192,6 +199,7 @@ void QtForm::OnTimer() {
   busy_ = true;
   events_.Timer();
   busy_ = false;
+  Flush();
 }
 
 void QtForm::SetFocus(int button) {
@@ -211,6 +219,7 @@ void QtForm::OnButtonMouseMove(int i) { events_.ButtonMouseMove(i); }
 void QtForm::OnSurfaceMouseMove() { events_.FormMouseMove(); }
 void QtForm::OnKey(int qtKey, bool keypad) {
   events_.KeyDown(VirtualKeyCode(qtKey, keypad), 0);
+  Flush();
 }
 void QtForm::OnPlayerClose() { host_.PlayerClosed(); }
 
@@ -238,8 +247,36 @@ int QtForm::ButtonIndex(QObject* o) const {
 }
 
 // Only what changed goes to the screen: a frame redraws the whole scene on the surface, but
-// most of the window is the same background from frame to frame.
-void QtForm::Changed() { view_->update(surface_.TakeChanged()); }
+// most of the window is the same background from frame to frame. What a frame changes is told
+// to the window once, when the frame is done: at the end of the event that drew it, or when
+// events are pumped; a posted flush makes sure of it whatever drew.
+void QtForm::Changed() {
+  if (flushPosted_) return;
+  flushPosted_ = true;
+  FormWindow* window = window_;
+  QMetaObject::invokeMethod(
+      window,
+      [window] {
+        if (QtForm* form = window->owner()) {
+          form->flushPosted_ = false;
+          form->Flush();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+void QtForm::Flush() {
+  if (surface_.HasChanged()) view_->update(surface_.TakeChanged());
+}
+
+void QtForm::FlushAll() {
+  for (QtForm* form : Live()) form->Flush();
+}
+
+std::vector<QtForm*>& QtForm::Live() {
+  static std::vector<QtForm*> forms;
+  return forms;
+}
 
 void QtForm::Clear() {
   surface_.Clear();
@@ -247,7 +284,11 @@ void QtForm::Clear() {
 }
 
 void QtForm::DrawSprite(Pic mask, Pic picture, double x, double y) {
-  surface_.DrawSprite(zanthorp::Picture(mask), zanthorp::Picture(picture), x, y);
+  const Sprite& sprite = SpriteOf(mask, picture);
+  if (sprite.runs)
+    surface_.DrawSprite(*sprite.runs, x, y);
+  else
+    surface_.DrawSprite(*sprite.mask, *sprite.picture, x, y);
   Changed();
 }
 
@@ -265,6 +306,7 @@ void QtForm::DrawBox(double x1, double y1, double x2, double y2) {
 }
 
 void QtForm::ForceRepaint() {
+  Flush();
   view_->repaint();
   // A forced repaint is on screen only once the screen has shown it: pace them to the
   // screen's refresh, or a fast machine draws a whole bee sweep between two refreshes.

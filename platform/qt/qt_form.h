@@ -82,6 +82,9 @@ class QtForm final : public Form {
   void DrawBox(double x1, double y1, double x2, double y2) override;
   void ForceRepaint() override;
 
+  // Tells every window what its surface changed, before events are pumped.
+  static void FlushAll();
+
   // For the platform and its tests.
   QWidget* window() const { return window_; }
   const QImage& surfaceImage() const { return surface_.image(); }
@@ -103,6 +106,8 @@ class QtForm final : public Form {
   void OnMenuItem(int id);
   int ButtonIndex(QObject* o) const;
   void Changed();
+  void Flush();
+  static std::vector<QtForm*>& Live();
 
   FormHost& host_;
   FormDesign design_;
@@ -114,6 +119,7 @@ class QtForm final : public Form {
   Surface surface_;
   QTimer timer_;
   bool busy_ = false;  // a tick or a menu command is running
+  bool flushPosted_ = false;
   int focusButton_ = -1;
   std::chrono::steady_clock::time_point lastForcedRepaint_{};
 };

@@ -47,7 +47,8 @@ std::unique_ptr<Form> QtServices::CreateForm(const FormDesign& design, FormEvent
 
 void QtServices::PumpEvents() {
   // Handles what is waiting, including what the window system has yet to send for the windows'
-  // latest changes (a menu just closed leaves an area to repaint).
+  // latest changes (a menu just closed leaves an area to repaint), and what was just drawn.
+  QtForm::FlushAll();
   QGuiApplication::sync();
 }
 

@@ -2,10 +2,15 @@
 
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 namespace zanthorp {
 namespace {
@@ -14,9 +19,31 @@ namespace {
 // at once, long enough for a busy desktop.
 constexpr unsigned kLatencyUs = 50'000;
 constexpr int kChunksPerSecond = 100;  // a new sound is looked for between chunks
+// A device that is not there is looked for again after this long, not on every pop.
+constexpr auto kRetryAfter = std::chrono::seconds(3);
 
 // libasound reports its errors on stderr; the game's sound is not worth a word.
 void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+bool Exists(const std::string& path) { return !path.empty() && ::access(path.c_str(), F_OK) == 0; }
+
+std::string InRuntimeDir(const char* name) {
+  const char* dir = std::getenv("XDG_RUNTIME_DIR");
+  return dir && *dir ? std::string(dir) + '/' + name : std::string();
+}
+
+// Whether anything could take a sound at all: a sound card, a PipeWire or PulseAudio server,
+// or an ALSA set-up of the player's own. Where none is, libasound is not even loaded.
+bool AnyOutput() {
+  const char* home = std::getenv("HOME");
+  if (std::getenv("PULSE_SERVER") || std::getenv("PIPEWIRE_REMOTE")) return true;
+  if (Exists(InRuntimeDir("pulse/native")) || Exists(InRuntimeDir("pipewire-0"))) return true;
+  if (Exists("/etc/asound.conf") || (home && Exists(std::string(home) + "/.asoundrc"))) return true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error))
+    if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -33,6 +60,8 @@ struct SoundPlayer::Device {
 
   bool loaded = false, tried = false;
   snd_pcm_t* pcm = nullptr;
+  std::chrono::steady_clock::time_point failedAt{};
+  bool failed = false;
   int channels = 0, rate = 0, bits = 0;
 
   // The library stays loaded for the whole run: its plugins may keep threads of their own.
@@ -64,20 +93,28 @@ struct SoundPlayer::Device {
     pcm = nullptr;
   }
 
-  // The default device, set up for this sound's format. Tried again on every sound while it
-  // fails, since a device may come (a headset plugged in).
+  // The default device, set up for this sound's format. Tried again a while after it failed,
+  // since a device may come (a headset plugged in).
   bool Open(const PcmSound& s) {
-    if (!Load()) return false;
     if (pcm && s.channels == channels && s.rate == rate && s.bits == bits) return true;
     Close();
-    if (open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
-      pcm = nullptr;
+    const auto now = std::chrono::steady_clock::now();
+    if (failed && now - failedAt < kRetryAfter) return false;
+    if (!loaded && !AnyOutput()) {
+      failed = true;
+      failedAt = now;
       return false;
     }
+    if (!Load()) return false;
     const snd_pcm_format_t format = s.bits == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
-    if (setParams(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, static_cast<unsigned>(s.channels),
-                  static_cast<unsigned>(s.rate), 1, kLatencyUs) < 0) {
-      Close();
+    failed = open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0 ||
+             setParams(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED,
+                       static_cast<unsigned>(s.channels), static_cast<unsigned>(s.rate), 1,
+                       kLatencyUs) < 0;
+    if (failed) {
+      if (pcm) Close();
+      pcm = nullptr;
+      failedAt = now;
       return false;
     }
     channels = s.channels, rate = s.rate, bits = s.bits;

@@ -38,20 +38,23 @@ Surface::Surface(int widthPx, int heightPx, const FormDesign& design)
 }
 
 void Surface::Clear() {
+  EndText();
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  const QImage* back = picture_ ? &Picture(*picture_) : nullptr;
   // Everything outside what was drawn is the background already.
   for (const QRect& r : drawn_) {
-    if (!picture_) {
+    if (!back) {
       for (int y = r.top(); y <= r.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + r.left(), r.width(), back_.rgb());
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width(), back_.rgb());
       continue;
     }
     // The background picture from the top-left corner; whatever it does not cover stays as it
     // was (the game window's picture is larger than its drawing area).
-    const QImage& back = Picture(*picture_);
-    const QRect covered = r & back.rect();
+    const QRect covered = r & back->rect();
     for (int y = covered.top(); y <= covered.bottom(); ++y)
-      std::memcpy(reinterpret_cast<QRgb*>(image_.scanLine(y)) + covered.left(),
-                  reinterpret_cast<const QRgb*>(back.constScanLine(y)) + covered.left(),
+      std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + covered.left(),
+                  reinterpret_cast<const QRgb*>(back->constScanLine(y)) + covered.left(),
                   size_t(covered.width()) * sizeof(QRgb));
   }
   changed_ += drawn_;
@@ -66,9 +69,74 @@ void Surface::Mark(const QRect& r) {
 }
 
 QRegion Surface::TakeChanged() {
+  EndText();
   QRegion changed;
   changed.swap(changed_);
   return changed;
+}
+
+bool Surface::HasChanged() const { return !changed_.isEmpty(); }
+
+void Surface::EndText() const {
+  if (painter_.isActive()) painter_.end();
+}
+
+std::optional<SpriteRuns> SpriteRuns::Of(const QImage& mask, const QImage& picture) {
+  if (mask.format() != QImage::Format_RGB32 || picture.format() != QImage::Format_RGB32 ||
+      mask.width() < picture.width() || mask.height() < picture.height() ||
+      picture.width() > UINT16_MAX)
+    return std::nullopt;
+  constexpr QRgb kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu;
+  // Beyond the picture, a white mask leaves the surface as it is.
+  for (int y = 0; y < mask.height(); ++y) {
+    const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = y < picture.height() ? picture.width() : 0; x < mask.width(); ++x)
+      if (m[x] != kWhite) return std::nullopt;
+  }
+  SpriteRuns s;
+  s.size_ = mask.size();
+  s.rowStart_.push_back(0);
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    const auto* p = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    const auto kind = [&](int i) { return m[i] == kBlack ? 1 : p[i] == kWhite ? 0 : 2; };
+    for (int x = 0; x < picture.width();) {
+      if (m[x] != kBlack && m[x] != kWhite) return std::nullopt;
+      const int k = kind(x);
+      int end = x + 1;
+      while (end < picture.width() && (m[end] == kBlack || m[end] == kWhite) && kind(end) == k)
+        ++end;
+      if (k != 0) {
+        s.runs_.push_back({uint16_t(x), uint16_t(end), k == 1, uint32_t(s.pixels_.size())});
+        s.pixels_.insert(s.pixels_.end(), p + x, p + end);
+      }
+      x = end;
+    }
+    s.rowStart_.push_back(uint32_t(s.runs_.size()));
+  }
+  return s;
+}
+
+void Surface::DrawSprite(const SpriteRuns& sprite, double x, double y) {
+  const int left = TwipsToPixels(x), top = TwipsToPixels(y);
+  const int y0 = std::max(0, top), y1 = std::min(image_.height(), top + sprite.rows());
+  const int c0 = std::max(0, -left), c1 = image_.width() - left;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int row = y0; row < y1; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+    for (const SpriteRuns::Run* r = sprite.RowBegin(row - top); r != sprite.RowEnd(row - top); ++r) {
+      const int b = std::max<int>(r->begin, c0), e = std::min<int>(r->end, c1);
+      if (b >= e) continue;
+      QRgb* __restrict d = line + (left + b);
+      const QRgb* __restrict p = sprite.pixels() + r->pixels + (b - r->begin);
+      if (r->copy)
+        std::memcpy(d, p, size_t(e - b) * sizeof(QRgb));
+      else
+        for (int i = 0; i < e - b; ++i) d[i] &= p[i];
+    }
+  }
+  Mark(QRect(QPoint(left, top), sprite.size()));
 }
 
 void Surface::DrawSprite(const QImage& mask, const QImage& picture, double x, double y) {
@@ -112,19 +180,34 @@ void Surface::SetForeColour(Rgb colour) { fore_ = ToQColor(colour); }
 
 void Surface::SetFontSize(double points) {
   const QStringList families = font_.families();
-  font_ = GameFont(points);
-  if (!families.isEmpty()) font_.setFamilies(families);
+  QFont font = GameFont(points);
+  if (!families.isEmpty()) font.setFamilies(families);
+  if (font == font_) return;
+  font_ = font;
+  laidOut_.clear();
 }
 
 void Surface::Print(double x, double y, const QString& text) {
-  QPainter p(&image_);
-  p.setFont(font_);
-  p.setPen(fore_);
-  const QFontMetrics metrics(font_);
-  const QPoint baseline(TwipsToPixels(x), TwipsToPixels(y) + metrics.ascent());
-  p.drawText(baseline, text);
+  // A game prints a few dozen texts in all; anything beyond that is laid out afresh.
+  constexpr qsizetype kMostLaidOut = 256;
+  if (laidOut_.size() > kMostLaidOut) laidOut_.clear();
+  auto it = laidOut_.find(text);
+  if (it == laidOut_.end()) {
+    const QFontMetrics metrics(font_);
+    LaidOut l{QStaticText(text), metrics.boundingRect(text).translated(0, metrics.ascent())};
+    l.text.setTextFormat(Qt::PlainText);
+    l.text.prepare(QTransform(), font_);
+    it = laidOut_.insert(text, l);
+  }
+  const QPoint topLeft(TwipsToPixels(x), TwipsToPixels(y));
+  // One painter for all the texts of a frame: sprites and clears between them write the
+  // surface's pixels directly, which a raster painter does not mind.
+  if (!painter_.isActive()) painter_.begin(&image_);
+  painter_.setFont(font_);
+  painter_.setPen(fore_);
+  painter_.drawStaticText(topLeft, it->text);
   // Glyphs may reach a little past their box where they are smoothed.
-  Mark(metrics.boundingRect(text).translated(baseline).adjusted(-2, -2, 2, 2));
+  Mark(it->bounds.translated(topLeft).adjusted(-2, -2, 2, 2));
 }
 
 void Surface::DrawBox(double x1, double y1, double x2, double y2) {
@@ -132,6 +215,7 @@ void Surface::DrawBox(double x1, double y1, double x2, double y2) {
   const QPoint a(TwipsToPixels(x1), TwipsToPixels(y1));
   const QPoint b(TwipsToPixels(x2), TwipsToPixels(y2));
   const QRect box = QRect(a, b).normalized();
+  EndText();
   QPainter p(&image_);
   p.fillRect(box, fill_);
   p.setPen(QPen(fore_, 0));

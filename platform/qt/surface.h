@@ -4,26 +4,68 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
+#include <QStaticText>
 #include <QString>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/form.h"
 
 namespace zanthorp {
+
+// What a sprite's two raster operations do to the surface, worked out once from a pure black
+// and white mask and its picture: inside the mask's shape the picture itself lands (a copy),
+// outside it the surface is ANDed with the picture, which changes nothing where the picture is
+// white. Each row is a list of runs, with the picture's pixels for them; what lies between runs
+// stays as it was, so neither the mask nor the rest of the picture is kept.
+class SpriteRuns {
+ public:
+  struct Run {
+    uint16_t begin, end;  // columns [begin, end)
+    bool copy;            // the picture as it is, else the picture ANDed on the surface
+    uint32_t pixels;      // where the run's pixels start in pixels()
+  };
+
+  // nullopt when the mask is not pure black and white, or smaller than the picture, or white
+  // nowhere but where the picture is (a mask may be larger, white beyond the picture).
+  static std::optional<SpriteRuns> Of(const QImage& mask, const QImage& picture);
+
+  const Run* RowBegin(int y) const { return runs_.data() + rowStart_[y]; }
+  const Run* RowEnd(int y) const { return runs_.data() + rowStart_[y + 1]; }
+  const QRgb* pixels() const { return pixels_.data(); }
+  int rows() const { return static_cast<int>(rowStart_.size()) - 1; }
+  // What the pair covers: the mask's size.
+  QSize size() const { return size_; }
+
+ private:
+  QSize size_;
+  std::vector<Run> runs_;
+  std::vector<QRgb> pixels_;
+  std::vector<uint32_t> rowStart_;  // one more than the rows
+};
 
 class Surface {
  public:
   // widthPx x heightPx drawing area, cleared to the design's picture or back colour.
   Surface(int widthPx, int heightPx, const FormDesign& design);
 
-  const QImage& image() const { return image_; }
+  // The surface as painted so far (any text painting ended first).
+  const QImage& image() const {
+    EndText();
+    return image_;
+  }
 
   void Clear();
   // The mask with MERGEPAINT (NOT mask OR surface), then the picture with SRCAND (picture AND
   // surface): the shape turns white, then takes the picture's colours.
   void DrawSprite(const QImage& mask, const QImage& picture, double x, double y);
+  // The same, from the runs worked out for a mask and its picture.
+  void DrawSprite(const SpriteRuns& sprite, double x, double y);
   void SetForeColour(Rgb colour);
   void SetFontSize(double points);
   void Print(double x, double y, const QString& text);
@@ -33,15 +75,25 @@ class Surface {
 
   // What has changed since the last call: the window repaints only that.
   QRegion TakeChanged();
+  bool HasChanged() const;
 
  private:
   void Blit(const QImage* mask, const QImage* picture, int left, int top);
   void Mark(const QRect& r);
+  // Ends the frame's text painter, before anything else paints or reads the surface.
+  void EndText() const;
 
   QImage image_;
+  mutable QPainter painter_;
   // Where the surface differs from its background: a clear restores only this.
   QRegion drawn_;
   QRegion changed_;
+  // Texts laid out once in the current font: the same few texts come back frame after frame.
+  struct LaidOut {
+    QStaticText text;
+    QRect bounds;  // around the glyphs, from the top-left corner
+  };
+  QHash<QString, LaidOut> laidOut_;
   std::optional<Pic> picture_;
   QColor back_, fore_, fill_;
   QFont font_;

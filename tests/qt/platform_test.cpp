@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <thread>
@@ -60,6 +61,60 @@ TEST(DrawSprite, AMaskWiderThanItsPictureLeavesTheSurfaceUnderItsWhiteColumns) {
   EXPECT_EQ(surface.image().pixel(1, 0), qRgb(0, 200, 0));
   EXPECT_EQ(surface.image().pixel(2, 0), qRgb(0, 200, 0));
   EXPECT_EQ(surface.image().pixel(3, 0), qRgb(10, 20, 30));
+}
+
+// Every pair the game draws is laid from its runs: the result must be the two raster
+// operations' to the bit, over a surface of every colour, whole and clipped at each edge.
+TEST(DrawSprite, RunsLayEveryPairExactlyAsTheRasterOperations) {
+  std::vector<std::pair<Pic, Pic>> pairs;
+  for (int i = 0; i < static_cast<int>(Pic::Count); ++i) {
+    const std::string_view file = Info(static_cast<Pic>(i)).file;
+    const size_t at = file.find("Mask");
+    if (at == std::string_view::npos) continue;
+    const std::string pictureFile = std::string(file.substr(0, at)) + std::string(file.substr(at + 4));
+    for (int j = 0; j < static_cast<int>(Pic::Count); ++j) {
+      const std::string other(Info(static_cast<Pic>(j)).file);
+      // imgDiffMask serves imgDiff0 to imgDiff5.
+      if (other == pictureFile || (pictureFile == "imgDiff.png" && other.rfind("imgDiff", 0) == 0 &&
+                                   other != "imgDiffMask.png"))
+        pairs.push_back({static_cast<Pic>(i), static_cast<Pic>(j)});
+    }
+  }
+  ASSERT_GE(pairs.size(), 20u);
+  int withRuns = 0;
+  for (const auto& [mask, picture] : pairs) {
+    const std::optional<SpriteRuns> runs = SpriteRuns::Of(Picture(mask), Picture(picture));
+    if (!runs) continue;
+    ++withRuns;
+    const QSize size = Picture(picture).size();
+    for (const QPoint at : {QPoint(3, 4), QPoint(-size.width() / 2, -size.height() / 3),
+                            QPoint(40 - size.width() / 3, 30 - size.height() / 2)}) {
+      FormDesign d;
+      Surface bySteps(40, 30, d), byRuns(40, 30, d);
+      for (Surface* s : {&bySteps, &byRuns}) {
+        QImage& image = const_cast<QImage&>(s->image());
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 6 % 256, y * 8 % 256, (x * y) % 256));
+      }
+      bySteps.DrawSprite(Picture(mask), Picture(picture), at.x() * 15, at.y() * 15);
+      byRuns.DrawSprite(*runs, at.x() * 15, at.y() * 15);
+      EXPECT_EQ(byRuns.image(), bySteps.image()) << Info(picture).file << " at " << at.x() << "," << at.y();
+    }
+  }
+  EXPECT_EQ(withRuns, int(pairs.size()));  // the title art's wider mask too
+}
+
+TEST(DrawSprite, OnlyAPureMaskAtLeastAsLargeAsItsPictureGivesRuns) {
+  QImage mask = Filled(4, 2, qRgb(255, 255, 255));
+  mask.setPixel(1, 1, qRgb(128, 128, 128));
+  EXPECT_FALSE(SpriteRuns::Of(mask, Filled(4, 2, qRgb(255, 255, 255))));
+  EXPECT_FALSE(SpriteRuns::Of(Filled(5, 2, qRgb(0, 0, 0)), Filled(4, 2, qRgb(0, 0, 0))));
+  EXPECT_FALSE(SpriteRuns::Of(Filled(3, 2, qRgb(0, 0, 0)), Filled(4, 2, qRgb(0, 0, 0))));
+  QImage wider = Filled(6, 2, qRgb(255, 255, 255));
+  wider.setPixel(0, 0, qRgb(0, 0, 0));
+  EXPECT_TRUE(SpriteRuns::Of(wider, Filled(4, 2, qRgb(0, 0, 0))));  // white beyond the picture
+  EXPECT_TRUE(SpriteRuns::Of(Filled(4, 2, qRgb(0, 0, 0)), Filled(4, 2, qRgb(9, 9, 9))));
 }
 
 TEST(DrawSprite, IsClippedAtTheEdges) {
@@ -117,6 +172,36 @@ TEST(DrawBox, FillsInsideAndOutlinesBothCornersInTheForeColour) {
   EXPECT_EQ(out.pixel(4, 4), qRgb(255, 0, 0));
   EXPECT_EQ(out.pixel(8, 4), qRgb(0, 0, 0));
   EXPECT_EQ(out.pixel(4, 7), qRgb(0, 0, 0));
+}
+
+// Texts are laid out once and drawn again from that layout: the glyphs must be those that
+// drawing the text afresh would paint, in every font and colour the game prints in.
+TEST(Print, DrawsTheSameGlyphsAsDrawingTheTextAfresh) {
+  const QString texts[] = {"A", "K", "Y", QString::fromUtf8("スコア  : 4200 点 (新記録)"),
+                           QString::fromUtf8("評価    : すばらしい！！\u3000完璧！！"),
+                           QString::fromUtf8("  ハイスコア : 5700 点"),
+                           QString::fromUtf8("タイピング練習ゲーム")};
+  for (double points : {20.25, 14.0, 11.25}) {
+    FormDesign d;
+    d.backColour = {40, 90, 160};
+    d.foreColour = {255, 255, 192};
+    d.fontPoints = points;
+    Surface surface(420, 60, d);
+    for (const QString& text : texts) {
+      for (int twice = 0; twice < 2; ++twice) {  // laid out, then drawn from the layout
+        surface.Clear();
+        surface.Print(5 * 15, 7 * 15, text);
+      }
+      QImage expected(420, 60, QImage::Format_RGB32);
+      expected.fill(QColor(40, 90, 160));
+      QPainter p(&expected);
+      p.setFont(GameFont(points));
+      p.setPen(QColor(255, 255, 192));
+      p.drawText(QPoint(5, 7 + QFontMetrics(GameFont(points)).ascent()), text);
+      p.end();
+      EXPECT_EQ(surface.image(), expected) << text.toStdString() << " at " << points;
+    }
+  }
 }
 
 TEST(Print, PaintsGlyphsOnlyBelowAndRightOfItsTopLeftCorner) {
