@@ -12,6 +12,7 @@
 #include "game/state.h"
 #include "platform/qt/picture_bank.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/surface.h"
 
 namespace {
 
@@ -85,6 +86,12 @@ int main(int argc, char** argv) {
   // The game decides when it ends: at game over, or when the player closes a window.
   app.setQuitOnLastWindowClosed(false);
   CheckJapaneseFont();
+  // The toolkit's default font (menus, the level buttons) at its own size, its Japanese from
+  // the game's face: left to fontconfig, it would come from a second face, loaded for a dozen
+  // words.
+  QFont defaultFont = QApplication::font();
+  defaultFont.setFamilies(zanthorp::GameFont(defaultFont.pointSizeF()).families());
+  QApplication::setFont(defaultFont);
 
   zanthorp::QtServices services;
   zanthorp::Game game(services);

@@ -128,6 +128,7 @@ void QtForm::BuildMenus() {
 
 void QtForm::BuildButtons() {
   buttons_.assign(design_.buttons.size(), nullptr);
+  underButtons_.assign(design_.buttons.size(), QImage());
   for (size_t i = 0; i < design_.buttons.size(); ++i) {
     const ButtonDesign& b = design_.buttons[i];
     auto* button = new QPushButton(ToQString(b.caption), view_);
@@ -266,7 +267,22 @@ void QtForm::Changed() {
 }
 
 void QtForm::Flush() {
-  if (surface_.HasChanged()) view_->update(surface_.TakeChanged());
+  if (!surface_.HasChanged()) return;
+  QRegion changed = surface_.TakeChanged();
+  // A button covers the surface under it but for its rounded corners, and repainting a styled
+  // button costs more than the rest of a frame. Where the surface under a button is as it was
+  // when the button was last painted over it, the button would be painted again to the same
+  // pixels: leave it out.
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    const QRect under = buttons_[i]->geometry();
+    if (!changed.intersects(under)) continue;
+    QImage now = surface_.image().copy(under);
+    if (now == underButtons_[i])
+      changed -= under;
+    else
+      underButtons_[i] = std::move(now);
+  }
+  if (!changed.isEmpty()) view_->update(changed);
 }
 
 void QtForm::FlushAll() {

@@ -116,6 +116,7 @@ class QtForm final : public Form {
   SurfaceView* view_;
   QMenuBar* menuBar_ = nullptr;
   std::vector<QPushButton*> buttons_;  // by design index
+  std::vector<QImage> underButtons_;   // the surface under each when it was last repainted
   Surface surface_;
   QTimer timer_;
   bool busy_ = false;  // a tick or a menu command is running

@@ -194,20 +194,49 @@ void Surface::Print(double x, double y, const QString& text) {
   auto it = laidOut_.find(text);
   if (it == laidOut_.end()) {
     const QFontMetrics metrics(font_);
-    LaidOut l{QStaticText(text), metrics.boundingRect(text).translated(0, metrics.ascent())};
+    LaidOut l;
+    l.text = QStaticText(text);
+    l.bounds = metrics.boundingRect(text).translated(0, metrics.ascent());
     l.text.setTextFormat(Qt::PlainText);
     l.text.prepare(QTransform(), font_);
     it = laidOut_.insert(text, l);
   }
+  LaidOut& l = *it;
   const QPoint topLeft(TwipsToPixels(x), TwipsToPixels(y));
-  // One painter for all the texts of a frame: sprites and clears between them write the
-  // surface's pixels directly, which a raster painter does not mind.
-  if (!painter_.isActive()) painter_.begin(&image_);
-  painter_.setFont(font_);
-  painter_.setPen(fore_);
-  painter_.drawStaticText(topLeft, it->text);
   // Glyphs may reach a little past their box where they are smoothed.
-  Mark(it->bounds.translated(topLeft).adjusted(-2, -2, 2, 2));
+  const QRect area = l.bounds.translated(topLeft).adjusted(-2, -2, 2, 2) & image_.rect();
+  const bool samePlace = l.lastAt == topLeft && l.lastColour == fore_.rgb();
+  l.lastAt = topLeft;
+  l.lastColour = fore_.rgb();
+  if (samePlace && !l.under.isNull() && Holds(area, l.under)) {
+    Put(area, l.over);
+  } else {
+    if (samePlace && !area.isEmpty()) l.under = image_.copy(area);
+    // One painter for all the texts of a frame: sprites and clears between them write the
+    // surface's pixels directly, which a raster painter does not mind.
+    if (!painter_.isActive()) painter_.begin(&image_);
+    painter_.setFont(font_);
+    painter_.setPen(fore_);
+    painter_.drawStaticText(topLeft, l.text);
+    if (samePlace && !area.isEmpty()) l.over = image_.copy(area);
+  }
+  Mark(area);
+}
+
+bool Surface::Holds(const QRect& r, const QImage& image) const {
+  if (image.size() != r.size()) return false;
+  for (int y = 0; y < r.height(); ++y)
+    if (std::memcmp(reinterpret_cast<const QRgb*>(image_.constScanLine(r.top() + y)) + r.left(),
+                    image.constScanLine(y), size_t(r.width()) * sizeof(QRgb)) != 0)
+      return false;
+  return true;
+}
+
+void Surface::Put(const QRect& r, const QImage& image) {
+  uchar* bits = image_.bits();
+  for (int y = 0; y < r.height(); ++y)
+    std::memcpy(reinterpret_cast<QRgb*>(bits + (r.top() + y) * image_.bytesPerLine()) + r.left(),
+                image.constScanLine(y), size_t(r.width()) * sizeof(QRgb));
 }
 
 void Surface::DrawBox(double x1, double y1, double x2, double y2) {

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QStaticText>
 #include <QString>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -92,7 +93,15 @@ class Surface {
   struct LaidOut {
     QStaticText text;
     QRect bounds;  // around the glyphs, from the top-left corner
+    // A text drawn at one place frame after frame (the title's) is mostly drawn over the same
+    // pixels as the last time, to the same pixels: what lay under it then and what it made.
+    QPoint lastAt{INT_MIN, INT_MIN};
+    QRgb lastColour = 0;
+    QImage under, over;
   };
+  // Whether the surface inside r holds exactly image's pixels.
+  bool Holds(const QRect& r, const QImage& image) const;
+  void Put(const QRect& r, const QImage& image);
   QHash<QString, LaidOut> laidOut_;
   std::optional<Pic> picture_;
   QColor back_, fore_, fill_;

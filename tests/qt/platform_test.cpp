@@ -174,8 +174,10 @@ TEST(DrawBox, FillsInsideAndOutlinesBothCornersInTheForeColour) {
   EXPECT_EQ(out.pixel(4, 7), qRgb(0, 0, 0));
 }
 
-// Texts are laid out once and drawn again from that layout: the glyphs must be those that
-// drawing the text afresh would paint, in every font and colour the game prints in.
+// Texts are laid out once and drawn again from that layout, and a text drawn again at its place
+// over the same pixels is put back as it came out the last time: the glyphs must be those that
+// drawing the text afresh would paint, in every font and colour the game prints in, and over
+// whatever changed under them.
 TEST(Print, DrawsTheSameGlyphsAsDrawingTheTextAfresh) {
   const QString texts[] = {"A", "K", "Y", QString::fromUtf8("スコア  : 4200 点 (新記録)"),
                            QString::fromUtf8("評価    : すばらしい！！\u3000完璧！！"),
@@ -188,18 +190,31 @@ TEST(Print, DrawsTheSameGlyphsAsDrawingTheTextAfresh) {
     d.fontPoints = points;
     Surface surface(420, 60, d);
     for (const QString& text : texts) {
-      for (int twice = 0; twice < 2; ++twice) {  // laid out, then drawn from the layout
+      const auto afresh = [&](bool boxUnder) {
+        QImage expected(420, 60, QImage::Format_RGB32);
+        expected.fill(QColor(40, 90, 160));
+        QPainter p(&expected);
+        if (boxUnder) p.fillRect(QRect(6, 8, 30, 12), QColor(255, 0, 0));
+        p.setFont(GameFont(points));
+        p.setPen(QColor(255, 255, 192));
+        p.drawText(QPoint(5, 7 + QFontMetrics(GameFont(points)).ascent()), text);
+        return expected;
+      };
+      // Laid out; drawn from the layout; put back as it came out.
+      for (int times = 0; times < 3; ++times) {
         surface.Clear();
         surface.Print(5 * 15, 7 * 15, text);
+        EXPECT_EQ(surface.image(), afresh(false)) << text.toStdString() << " at " << points;
       }
-      QImage expected(420, 60, QImage::Format_RGB32);
-      expected.fill(QColor(40, 90, 160));
-      QPainter p(&expected);
-      p.setFont(GameFont(points));
-      p.setPen(QColor(255, 255, 192));
-      p.drawText(QPoint(5, 7 + QFontMetrics(GameFont(points)).ascent()), text);
-      p.end();
-      EXPECT_EQ(surface.image(), expected) << text.toStdString() << " at " << points;
+      // Something else under it now, then the old background again.
+      for (bool boxUnder : {true, true, false}) {
+        surface.Clear();
+        if (boxUnder)
+          surface.DrawSprite(Filled(30, 12, qRgb(0, 0, 0)), Filled(30, 12, qRgb(255, 0, 0)), 6 * 15,
+                             8 * 15);
+        surface.Print(5 * 15, 7 * 15, text);
+        EXPECT_EQ(surface.image(), afresh(boxUnder)) << text.toStdString() << " over a box";
+      }
     }
   }
 }
@@ -367,6 +382,42 @@ TEST(QtForm, KeyPreviewDeliversEveryKeyTabIncluded) {
   QKeyEvent pad(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier);
   QApplication::sendEvent(form.window(), &pad);
   EXPECT_EQ(r.keys, (std::vector<int>{65, 9, 27, 13, 101}));
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// A styled button is repainted when what lies under it changes (its rounded corners show it),
+// and left alone when a frame draws the same pixels under it again.
+TEST(QtForm, AButtonIsRepaintedOnlyWhenTheSurfaceUnderItChanges) {
+  QtServices svc;
+  Recorder r;
+  FormDesign d = Design(3000, 1500, false);
+  d.buttons = {{"b0", "0", 600, 300, 900, 450, 0, 0}};
+  QtForm form(svc, d, r);
+  form.Show();
+  Wait(30);
+  PaintCounter counter;
+  form.button(0)->installEventFilter(&counter);
+  const auto frame = [&](double x) {
+    form.Clear();
+    form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, x, 280);  // under the button's top-left corner
+    QtForm::FlushAll();
+    Wait(30);
+    return counter.paints;
+  };
+  const int first = frame(550);
+  EXPECT_EQ(frame(550), first);    // the same pixels under it
+  EXPECT_GT(frame(565), first);    // the bee moved a pixel
+  const int moved = counter.paints;
+  EXPECT_EQ(frame(565), moved);
 }
 
 TEST(QtForm, GotFocusComesOnlyWhenAnotherButtonTakesTheFocus) {
