@@ -80,6 +80,9 @@ void CheckJapaneseFont() {
 int main(int argc, char** argv) {
   if (!DisplayConfigured()) ReportNoDisplay();
   qInstallMessageHandler(QuietMessages);
+  // Qt's own event dispatcher: the game needs nothing of GLib's main loop, which wakes more
+  // often for the same timers and window events.
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("zanthorp"));
   app.setWindowIcon(QIcon(QPixmap::fromImage(zanthorp::Picture(zanthorp::Pic::Icon))));

@@ -198,7 +198,9 @@ void QtForm::OnTimer() {
   // the window): a timeout that comes while either pumps events is dropped.
   if (busy_) return;
   busy_ = true;
+  flushesAtEnd_ = true;
   events_.Timer();
+  flushesAtEnd_ = false;
   busy_ = false;
   Flush();
 }
@@ -219,7 +221,10 @@ void QtForm::OnButtonFocus(int i) {
 void QtForm::OnButtonMouseMove(int i) { events_.ButtonMouseMove(i); }
 void QtForm::OnSurfaceMouseMove() { events_.FormMouseMove(); }
 void QtForm::OnKey(int qtKey, bool keypad) {
+  const bool outer = !flushesAtEnd_;
+  flushesAtEnd_ = true;
   events_.KeyDown(VirtualKeyCode(qtKey, keypad), 0);
+  if (outer) flushesAtEnd_ = false;
   Flush();
 }
 void QtForm::OnPlayerClose() { host_.PlayerClosed(); }
@@ -252,7 +257,7 @@ int QtForm::ButtonIndex(QObject* o) const {
 // to the window once, when the frame is done: at the end of the event that drew it, or when
 // events are pumped; a posted flush makes sure of it whatever drew.
 void QtForm::Changed() {
-  if (flushPosted_) return;
+  if (flushPosted_ || flushesAtEnd_) return;
   flushPosted_ = true;
   FormWindow* window = window_;
   QMetaObject::invokeMethod(

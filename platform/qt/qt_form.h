@@ -121,6 +121,7 @@ class QtForm final : public Form {
   QTimer timer_;
   bool busy_ = false;  // a tick or a menu command is running
   bool flushPosted_ = false;
+  bool flushesAtEnd_ = false;  // inside a tick or a key, which tell their changes when done
   int focusButton_ = -1;
   std::chrono::steady_clock::time_point lastForcedRepaint_{};
 };
