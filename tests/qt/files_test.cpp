@@ -18,6 +18,7 @@
 
 #include "game/hiscore.h"
 #include "platform/qt/files.h"
+#include "temp_folder.h"
 
 namespace zanthorp {
 namespace {
@@ -58,17 +59,15 @@ bool AsPlayer(const std::function<bool()>& fn) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-class BestScoreFile : public ::testing::Test {
+class BestScoreFile : public testing::TempFolder {
  protected:
   void SetUp() override {
-    std::string dir = (fs::temp_directory_path() / "zanthorp-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-    dir_ = dir;
+    TempFolder::SetUp();
     ::chmod(dir_.c_str(), 0777);  // a player's own folder, whoever runs the tests
   }
   void TearDown() override {
     ::chmod(dir_.c_str(), 0777);
-    fs::remove_all(dir_);
+    TempFolder::TearDown();
   }
   fs::path File() const { return dir_ / "HiScore.dat"; }
   void Put(const fs::path& p, std::string_view bytes) const {
@@ -77,7 +76,6 @@ class BestScoreFile : public ::testing::Test {
   size_t Entries() const {
     return size_t(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
-  fs::path dir_;
 };
 
 TEST_F(BestScoreFile, OnlyAPlainFileIsReadAndOnlyItsStart) {

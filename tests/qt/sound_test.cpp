@@ -12,6 +12,7 @@
 
 #include "platform/qt/sound_player.h"
 #include "platform/qt/wav.h"
+#include "temp_folder.h"
 
 namespace zanthorp {
 namespace {
@@ -73,16 +74,7 @@ TEST(ParseWav, ReadsShortPcmAndRefusesEverythingElse) {
   }
 }
 
-class SoundFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string dir = (fs::temp_directory_path() / "zanthorp-sound-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-    dir_ = dir;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
+using SoundFile = testing::TempFolder;
 
 TEST_F(SoundFile, TheGamesOwnSoundIsAShortPcmWav) {
   const std::optional<PcmSound> hit = ReadWav(ZANTHORP_ASSETS_DIR "/Hit.wav");
