@@ -59,23 +59,28 @@ void Surface::Clear() {
   }
   changed_ += drawn_;
   drawn_ = QRegion();
+  drawnSinceTaken_ = false;
 }
 
 void Surface::Mark(const QRect& r) {
   const QRect inside = r & image_.rect();
   if (inside.isEmpty()) return;
   drawn_ += inside;
-  changed_ += inside;
+  drawnSinceTaken_ = true;
 }
 
 QRegion Surface::TakeChanged() {
   EndText();
+  // What was drawn since the last clear counts whole, even the part an earlier call already
+  // told of (a frame that is told in two pieces repaints its first piece twice).
   QRegion changed;
   changed.swap(changed_);
+  if (drawnSinceTaken_) changed += drawn_;
+  drawnSinceTaken_ = false;
   return changed;
 }
 
-bool Surface::HasChanged() const { return !changed_.isEmpty(); }
+bool Surface::HasChanged() const { return drawnSinceTaken_ || !changed_.isEmpty(); }
 
 void Surface::EndText() const {
   if (painter_.isActive()) painter_.end();
@@ -214,9 +219,14 @@ void Surface::Print(double x, double y, const QString& text) {
     if (samePlace && !area.isEmpty()) l.under = image_.copy(area);
     // One painter for all the texts of a frame: sprites and clears between them write the
     // surface's pixels directly, which a raster painter does not mind.
-    if (!painter_.isActive()) painter_.begin(&image_);
-    painter_.setFont(font_);
-    painter_.setPen(fore_);
+    if (!painter_.isActive()) {
+      painter_.begin(&image_);
+      painter_.setFont(font_);
+      painter_.setPen(fore_);
+    } else {
+      if (painter_.font() != font_) painter_.setFont(font_);
+      if (painter_.pen().color() != fore_) painter_.setPen(fore_);
+    }
     painter_.drawStaticText(topLeft, l.text);
     if (samePlace && !area.isEmpty()) l.over = image_.copy(area);
   }

@@ -88,7 +88,8 @@ class Surface {
   mutable QPainter painter_;
   // Where the surface differs from its background: a clear restores only this.
   QRegion drawn_;
-  QRegion changed_;
+  QRegion changed_;  // cleared since last taken
+  bool drawnSinceTaken_ = false;
   // Texts laid out once in the current font: the same few texts come back frame after frame.
   struct LaidOut {
     QStaticText text;
