@@ -198,11 +198,8 @@ void QtForm::OnTimer() {
   // the window): a timeout that comes while either pumps events is dropped.
   if (busy_) return;
   busy_ = true;
-  flushesAtEnd_ = true;
-  events_.Timer();
-  flushesAtEnd_ = false;
+  RunThenFlush([this] { events_.Timer(); });
   busy_ = false;
-  Flush();
 }
 
 void QtForm::SetFocus(int button) {
@@ -221,9 +218,15 @@ void QtForm::OnButtonFocus(int i) {
 void QtForm::OnButtonMouseMove(int i) { events_.ButtonMouseMove(i); }
 void QtForm::OnSurfaceMouseMove() { events_.FormMouseMove(); }
 void QtForm::OnKey(int qtKey, bool keypad) {
+  RunThenFlush([&] { events_.KeyDown(VirtualKeyCode(qtKey, keypad), 0); });
+}
+
+// A tick or a key tells the window what it drew once it is done, with no flush posted for it
+// meanwhile (a key handled in a tick's pump is inside the tick).
+void QtForm::RunThenFlush(const std::function<void()>& handler) {
   const bool outer = !flushesAtEnd_;
   flushesAtEnd_ = true;
-  events_.KeyDown(VirtualKeyCode(qtKey, keypad), 0);
+  handler();
   if (outer) flushesAtEnd_ = false;
   Flush();
 }

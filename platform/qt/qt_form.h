@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,7 @@ class QtForm final : public Form {
   int ButtonIndex(QObject* o) const;
   void Changed();
   void Flush();
+  void RunThenFlush(const std::function<void()>& handler);
   static std::vector<QtForm*>& Live();
 
   FormHost& host_;

@@ -77,13 +77,14 @@ void QtServices::MessageBox(const std::string& text, const std::string& title) {
 }
 
 std::optional<std::string> QtServices::ProgramFolder() {
-  if (!folder_) {
+  if (!folderLooked_) {
+    folderLooked_ = true;
     folder_ = files::ProgramFolder();
-    if (!*folder_)
+    if (!folder_)
       std::fputs("zanthorp: cannot find the program's own folder; the best score is neither "
                  "read nor saved\n", stderr);
   }
-  return *folder_;
+  return folder_;
 }
 
 std::string QtServices::ReadFile(const std::string& path) {

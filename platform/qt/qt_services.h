@@ -39,7 +39,8 @@ class QtServices : public Services, public FormHost {
  private:
   ClockRandom random_;
   SoundPlayer sound_;
-  std::optional<std::optional<std::string>> folder_;  // looked up once
+  bool folderLooked_ = false;  // the program's folder is looked up once
+  std::optional<std::string> folder_;
   QtForm* active_ = nullptr;
 };
 
