@@ -42,11 +42,12 @@ void Surface::Clear() {
   uchar* bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
   const QImage* back = picture_ ? &Picture(*picture_) : nullptr;
+  const QRgb colour = back_.rgb();
   // Everything outside what was drawn is the background already.
   for (const QRect& r : drawn_) {
     if (!back) {
       for (int y = r.top(); y <= r.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width(), back_.rgb());
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width(), colour);
       continue;
     }
     // The background picture from the top-left corner; whatever it does not cover stays as it
@@ -213,40 +214,78 @@ void Surface::Print(double x, double y, const QString& text) {
   const bool samePlace = l.lastAt == topLeft && l.lastColour == fore_.rgb();
   l.lastAt = topLeft;
   l.lastColour = fore_.rgb();
-  if (samePlace && !l.under.isNull() && Holds(area, l.under)) {
-    Put(area, l.over);
+  if (!samePlace || area.isEmpty() || l.under.size() != area.size()) {
+    // Drawn here twice running: keep what lies under it and what it makes, for next time.
+    const bool keep = samePlace && !area.isEmpty();
+    if (keep) l.under = image_.copy(area);
+    DrawText(topLeft, l.text, nullptr);
+    if (keep) l.over = image_.copy(area);
   } else {
-    if (samePlace && !area.isEmpty()) l.under = image_.copy(area);
-    // One painter for all the texts of a frame: sprites and clears between them write the
-    // surface's pixels directly, which a raster painter does not mind.
-    if (!painter_.isActive()) {
-      painter_.begin(&image_);
-      painter_.setFont(font_);
-      painter_.setPen(fore_);
-    } else {
-      if (painter_.font() != font_) painter_.setFont(font_);
-      if (painter_.pen().color() != fore_) painter_.setPen(fore_);
+    // Each pixel of a text depends only on the pixel under it: the columns whose pixels are as
+    // they were under it last time are put back as they came out, the others drawn afresh
+    // (where a brellok passes behind the text).
+    const auto [from, to] = ChangedColumns(area, l.under);
+    if (from > 0) PutBack(QRect(area.left(), area.top(), from, area.height()), l.over, 0);
+    if (to < area.width())
+      PutBack(QRect(area.left() + to, area.top(), area.width() - to, area.height()), l.over, to);
+    if (from < to) {
+      const QRect redo(area.left() + from, area.top(), to - from, area.height());
+      Keep(redo, l.under, from);
+      DrawText(topLeft, l.text, &redo);
+      Keep(redo, l.over, from);
     }
-    painter_.drawStaticText(topLeft, l.text);
-    if (samePlace && !area.isEmpty()) l.over = image_.copy(area);
   }
   Mark(area);
 }
 
-bool Surface::Holds(const QRect& r, const QImage& image) const {
-  if (image.size() != r.size()) return false;
-  for (int y = 0; y < r.height(); ++y)
-    if (std::memcmp(reinterpret_cast<const QRgb*>(image_.constScanLine(r.top() + y)) + r.left(),
-                    image.constScanLine(y), size_t(r.width()) * sizeof(QRgb)) != 0)
-      return false;
-  return true;
+// One painter for all the texts of a frame: sprites and clears between them write the
+// surface's pixels directly, which a raster painter does not mind.
+void Surface::DrawText(const QPoint& topLeft, const QStaticText& text, const QRect* clip) {
+  if (!painter_.isActive()) {
+    painter_.begin(&image_);
+    painter_.setFont(font_);
+    painter_.setPen(fore_);
+  } else {
+    if (painter_.font() != font_) painter_.setFont(font_);
+    if (painter_.pen().color() != fore_) painter_.setPen(fore_);
+  }
+  if (clip) painter_.setClipRect(*clip);
+  painter_.drawStaticText(topLeft, text);
+  if (clip) painter_.setClipping(false);
 }
 
-void Surface::Put(const QRect& r, const QImage& image) {
+std::pair<int, int> Surface::ChangedColumns(const QRect& area, const QImage& under) const {
+  // Compared in bands a glyph or so wide: finer costs more than it saves.
+  constexpr int kBand = 16;
+  int from = area.width(), to = 0;
+  for (int b = 0; b < area.width(); b += kBand) {
+    const int n = std::min(kBand, area.width() - b);
+    for (int y = 0; y < area.height(); ++y) {
+      const QRgb* now = reinterpret_cast<const QRgb*>(image_.constScanLine(area.top() + y));
+      const QRgb* was = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+      if (std::memcmp(now + area.left() + b, was + b, size_t(n) * sizeof(QRgb)) != 0) {
+        from = std::min(from, b);
+        to = b + n;
+        break;
+      }
+    }
+  }
+  return {std::min(from, to), to};
+}
+
+void Surface::Keep(const QRect& r, QImage& into, int atColumn) const {
+  for (int y = 0; y < r.height(); ++y)
+    std::memcpy(reinterpret_cast<QRgb*>(into.scanLine(y)) + atColumn,
+                reinterpret_cast<const QRgb*>(image_.constScanLine(r.top() + y)) + r.left(),
+                size_t(r.width()) * sizeof(QRgb));
+}
+
+void Surface::PutBack(const QRect& r, const QImage& from, int fromColumn) {
   uchar* bits = image_.bits();
   for (int y = 0; y < r.height(); ++y)
     std::memcpy(reinterpret_cast<QRgb*>(bits + (r.top() + y) * image_.bytesPerLine()) + r.left(),
-                image.constScanLine(y), size_t(r.width()) * sizeof(QRgb));
+                reinterpret_cast<const QRgb*>(from.constScanLine(y)) + fromColumn,
+                size_t(r.width()) * sizeof(QRgb));
 }
 
 void Surface::DrawBox(double x1, double y1, double x2, double y2) {

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
@@ -100,9 +101,13 @@ class Surface {
     QRgb lastColour = 0;
     QImage under, over;
   };
-  // Whether the surface inside r holds exactly image's pixels.
-  bool Holds(const QRect& r, const QImage& image) const;
-  void Put(const QRect& r, const QImage& image);
+  void DrawText(const QPoint& topLeft, const QStaticText& text, const QRect* clip);
+  // The columns [first, last) of area, in whole bands, where the surface differs from under
+  // (area's size); first == last where it does not.
+  std::pair<int, int> ChangedColumns(const QRect& area, const QImage& under) const;
+  // The surface inside r into image at a column, or back from it.
+  void Keep(const QRect& r, QImage& into, int atColumn) const;
+  void PutBack(const QRect& r, const QImage& from, int fromColumn);
   QHash<QString, LaidOut> laidOut_;
   std::optional<Pic> picture_;
   QColor back_, fore_, fill_;

@@ -190,11 +190,12 @@ TEST(Print, DrawsTheSameGlyphsAsDrawingTheTextAfresh) {
     d.fontPoints = points;
     Surface surface(420, 60, d);
     for (const QString& text : texts) {
-      const auto afresh = [&](bool boxUnder) {
+      // A box under part of the text, at a column (none when negative).
+      const auto afresh = [&](int boxAt) {
         QImage expected(420, 60, QImage::Format_RGB32);
         expected.fill(QColor(40, 90, 160));
         QPainter p(&expected);
-        if (boxUnder) p.fillRect(QRect(6, 8, 30, 12), QColor(255, 0, 0));
+        if (boxAt >= 0) p.fillRect(QRect(boxAt, 8, 30, 12), QColor(255, 0, 0));
         p.setFont(GameFont(points));
         p.setPen(QColor(255, 255, 192));
         p.drawText(QPoint(5, 7 + QFontMetrics(GameFont(points)).ascent()), text);
@@ -204,16 +205,17 @@ TEST(Print, DrawsTheSameGlyphsAsDrawingTheTextAfresh) {
       for (int times = 0; times < 3; ++times) {
         surface.Clear();
         surface.Print(5 * 15, 7 * 15, text);
-        EXPECT_EQ(surface.image(), afresh(false)) << text.toStdString() << " at " << points;
+        EXPECT_EQ(surface.image(), afresh(-1)) << text.toStdString() << " at " << points;
       }
-      // Something else under it now, then the old background again.
-      for (bool boxUnder : {true, true, false}) {
+      // Something else under part of it now, moving across it and standing, then the old
+      // background again.
+      for (int boxAt : {6, 6, 40, 41, 200, 200, -1, 120, -1}) {
         surface.Clear();
-        if (boxUnder)
-          surface.DrawSprite(Filled(30, 12, qRgb(0, 0, 0)), Filled(30, 12, qRgb(255, 0, 0)), 6 * 15,
-                             8 * 15);
+        if (boxAt >= 0)
+          surface.DrawSprite(Filled(30, 12, qRgb(0, 0, 0)), Filled(30, 12, qRgb(255, 0, 0)),
+                             boxAt * 15, 8 * 15);
         surface.Print(5 * 15, 7 * 15, text);
-        EXPECT_EQ(surface.image(), afresh(boxUnder)) << text.toStdString() << " over a box";
+        EXPECT_EQ(surface.image(), afresh(boxAt)) << text.toStdString() << " over a box at " << boxAt;
       }
     }
   }
