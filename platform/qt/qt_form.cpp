@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <thread>
 
@@ -72,6 +73,44 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
 }
 
+FormButton::Look FormButton::Now() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  return {int(option.state),  int(option.features),     option.text, option.rect.size(),
+          option.palette.cacheKey(), option.icon.cacheKey(), font().key(), style(),
+          devicePixelRatioF()};
+}
+
+const std::vector<QPoint>& FormButton::SeeThrough() {
+  Look now = Now();
+  if (now == look_) return seeThrough_;
+  look_ = std::move(now);
+  ++version_;
+  seeThrough_.clear();
+  const QSize size = this->size();
+  if (look_.ratio != 1) {
+    // Painted at another scale than the surface's pixels: count every pixel.
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = 0; x < size.width(); ++x) seeThrough_.emplace_back(x, y);
+    return seeThrough_;
+  }
+  // The button painted alone over different grounds: where they show, it lets them through.
+  const QRgb grounds[] = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(128, 64, 192)};
+  std::vector<QImage> painted;
+  for (QRgb ground : grounds) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ground);
+    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    painted.push_back(std::move(image));
+  }
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      if (painted[0].pixel(x, y) != painted[1].pixel(x, y) ||
+          painted[0].pixel(x, y) != painted[2].pixel(x, y))
+        seeThrough_.emplace_back(x, y);
+  return seeThrough_;
+}
+
 QtForm::QtForm(FormHost& host, const FormDesign& design, FormEvents& events)
     : host_(host),
       design_(design),
@@ -128,10 +167,10 @@ void QtForm::BuildMenus() {
 
 void QtForm::BuildButtons() {
   buttons_.assign(design_.buttons.size(), nullptr);
-  underButtons_.assign(design_.buttons.size(), QImage());
+  underButtons_.assign(design_.buttons.size(), UnderButton());
   for (size_t i = 0; i < design_.buttons.size(); ++i) {
     const ButtonDesign& b = design_.buttons[i];
-    auto* button = new QPushButton(ToQString(b.caption), view_);
+    auto* button = new FormButton(ToQString(b.caption), view_);
     button->setObjectName(ToQString(b.name));
     button->setGeometry(TwipsToPixels(b.left), TwipsToPixels(b.top), TwipsToPixels(b.width),
                         TwipsToPixels(b.height));
@@ -277,20 +316,41 @@ void QtForm::Changed() {
 void QtForm::Flush() {
   if (!surface_.HasChanged()) return;
   QRegion changed = surface_.TakeChanged();
-  // A button covers the surface under it but for its rounded corners, and repainting a styled
-  // button costs more than the rest of a frame. Where the surface under a button is as it was
-  // when the button was last painted over it, the button would be painted again to the same
-  // pixels: leave it out.
-  for (size_t i = 0; i < buttons_.size(); ++i) {
-    const QRect under = buttons_[i]->geometry();
-    if (!changed.intersects(under)) continue;
-    QImage now = surface_.image().copy(under);
-    if (now == underButtons_[i])
-      changed -= under;
-    else
-      underButtons_[i] = std::move(now);
-  }
+  for (size_t i = 0; i < buttons_.size(); ++i) LeaveOutUnderButton(i, changed);
   if (!changed.isEmpty()) view_->update(changed);
+}
+
+// A button covers the surface under it but for its rounded corners, and repainting a styled
+// button costs more than the rest of a frame. Where the pixels that show through it are as
+// they were when it was last painted over them, it would be painted again to the same pixels:
+// only the corners whose pixels changed are repainted.
+void QtForm::LeaveOutUnderButton(size_t i, QRegion& changed) {
+  FormButton& button = *buttons_[i];
+  const QRect at = button.geometry();
+  if (!button.isVisible() || !changed.intersects(at)) return;
+  const std::vector<QPoint>& seeThrough = button.SeeThrough();
+  const QImage& image = surface_.image();
+  UnderButton& under = underButtons_[i];
+  std::vector<QRgb> now(seeThrough.size(), 0);
+  for (size_t k = 0; k < seeThrough.size(); ++k) {
+    const QPoint p = at.topLeft() + seeThrough[k];
+    if (image.rect().contains(p)) now[k] = image.pixel(p);
+  }
+  if (under.version == button.seeThroughVersion()) {
+    // A corner each, for the quarters of the button.
+    QRect corners[4];
+    for (size_t k = 0; k < seeThrough.size(); ++k) {
+      if (now[k] == under.pixels[k]) continue;
+      const QPoint p = seeThrough[k];
+      const int quarter = (p.x() * 2 >= at.width() ? 1 : 0) + (p.y() * 2 >= at.height() ? 2 : 0);
+      corners[quarter] |= QRect(p, QSize(1, 1));
+    }
+    changed -= at;
+    for (const QRect& c : corners)
+      if (!c.isEmpty()) changed += c.translated(at.topLeft());
+  }
+  under.version = button.seeThroughVersion();
+  under.pixels = std::move(now);
 }
 
 void QtForm::FlushAll() {

@@ -62,6 +62,34 @@ class SurfaceView final : public QWidget {
   QtForm* owner_;
 };
 
+// A command button that knows which of its pixels let the surface under it show through (a
+// styled button's rounded corners): only a change there needs it painted again.
+class FormButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  // Those pixels, relative to the button, as it looks now; the number changes whenever they
+  // were worked out anew.
+  const std::vector<QPoint>& SeeThrough();
+  int seeThroughVersion() const { return version_; }
+
+ private:
+  // What decides how the button looks: its state, text, size, palette, font and style.
+  struct Look {
+    int state = -1, features = 0;
+    QString text;
+    QSize size;
+    qint64 palette = 0, icon = 0;
+    QString font;
+    const QStyle* style = nullptr;
+    qreal ratio = 0;
+    bool operator==(const Look&) const = default;
+  };
+  Look Now() const;
+  Look look_;
+  std::vector<QPoint> seeThrough_;
+  int version_ = 0;
+};
+
 class QtForm final : public Form {
  public:
   QtForm(FormHost& host, const FormDesign& design, FormEvents& events);
@@ -89,7 +117,7 @@ class QtForm final : public Form {
   // For the platform and its tests.
   QWidget* window() const { return window_; }
   const QImage& surfaceImage() const { return surface_.image(); }
-  QPushButton* button(int i) const { return buttons_.at(i); }
+  FormButton* button(int i) const { return buttons_.at(i); }
   QMenuBar* menuBar() const { return menuBar_; }
 
  private:
@@ -108,6 +136,7 @@ class QtForm final : public Form {
   int ButtonIndex(QObject* o) const;
   void Changed();
   void Flush();
+  void LeaveOutUnderButton(size_t i, QRegion& changed);
   void RunThenFlush(const std::function<void()>& handler);
   static std::vector<QtForm*>& Live();
 
@@ -117,8 +146,13 @@ class QtForm final : public Form {
   FormWindow* window_;  // owned by Qt; deleted later, never inside its own event
   SurfaceView* view_;
   QMenuBar* menuBar_ = nullptr;
-  std::vector<QPushButton*> buttons_;  // by design index
-  std::vector<QImage> underButtons_;   // the surface under each when it was last repainted
+  std::vector<FormButton*> buttons_;  // by design index
+  // What showed through each button when it was last repainted.
+  struct UnderButton {
+    int version = -1;
+    std::vector<QRgb> pixels;
+  };
+  std::vector<UnderButton> underButtons_;
   Surface surface_;
   QTimer timer_;
   bool busy_ = false;  // a tick or a menu command is running

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <thread>
 
@@ -396,30 +397,48 @@ class PaintCounter final : public QObject {
   int paints = 0;
 };
 
-// A styled button is repainted when what lies under it changes (its rounded corners show it),
-// and left alone when a frame draws the same pixels under it again.
-TEST(QtForm, AButtonIsRepaintedOnlyWhenTheSurfaceUnderItChanges) {
+// A styled button is repainted where what shows through its rounded corners changes, and
+// left alone when a frame draws the same pixels there again or changes only what it covers;
+// either way the window shows what painting everything afresh would.
+TEST(QtForm, AButtonIsRepaintedOnlyWhereWhatShowsThroughItChanges) {
   QtServices svc;
   Recorder r;
   FormDesign d = Design(3000, 1500, false);
-  d.buttons = {{"b0", "0", 600, 300, 900, 450, 0, 0}};
+  d.buttons = {{"b0", "0", 600, 300, 900, 450, 0, 0}};  // 40, 20 to 99, 49 in pixels
   QtForm form(svc, d, r);
   form.Show();
   Wait(30);
   PaintCounter counter;
   form.button(0)->installEventFilter(&counter);
-  const auto frame = [&](double x) {
+  QWidget& window = *form.window();
+  const auto shown = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+  struct Frame {
+    int x, y;  // the bee's top-left corner, in pixels
+    bool repainted;
+    const char* what;
+  };
+  const Frame frames[] = {
+      {30, 12, true, "over the top-left corner"},
+      {30, 12, false, "the same pixels again"},
+      {31, 12, true, "a pixel on, over the corner"},
+      {53, 28, true, "gone from the corner"},
+      {54, 28, false, "moving under the middle and out below it"},
+      {55, 29, false, "and on"},
+      {-40, 0, false, "away, outside the button"},
+  };
+  for (const Frame& f : frames) {
+    const int before = counter.paints;
     form.Clear();
-    form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, x, 280);  // under the button's top-left corner
+    form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, f.x * 15, f.y * 15);
     QtForm::FlushAll();
     Wait(30);
-    return counter.paints;
-  };
-  const int first = frame(550);
-  EXPECT_EQ(frame(550), first);    // the same pixels under it
-  EXPECT_GT(frame(565), first);    // the bee moved a pixel
-  const int moved = counter.paints;
-  EXPECT_EQ(frame(565), moved);
+    EXPECT_EQ(counter.paints > before, f.repainted) << f.what;
+    const QImage now = shown();
+    window.update();
+    form.button(0)->update();
+    Wait(30);
+    EXPECT_EQ(now, shown()) << f.what;
+  }
 }
 
 TEST(QtForm, GotFocusComesOnlyWhenAnotherButtonTakesTheFocus) {
