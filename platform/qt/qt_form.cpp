@@ -1,14 +1,17 @@
 #include "platform/qt/qt_form.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cstring>
 #include <thread>
 
 #include "platform/qt/keys.h"
@@ -57,12 +60,38 @@ SurfaceView::SurfaceView(QtForm& owner, QWidget* parent) : QWidget(parent), owne
 
 void SurfaceView::paintEvent(QPaintEvent* e) {
   if (!owner_) return;
+  const QImage& surface = owner_->surface_.image();
   QPainter p(this);
+  // Painting the window's backing store, an image of the surface's own pixel layout: the rows
+  // are copied straight into it, which costs a fraction of a painter's set-up for each of a
+  // frame's rectangles.
+  QBackingStore* store = backingStore();
+  QPaintEngine* engine = p.paintEngine();
+  if (store && engine && engine->paintDevice() == store->paintDevice() &&
+      store->paintDevice()->devType() == QInternal::Image) {
+    auto* target = static_cast<QImage*>(store->paintDevice());
+    const bool sameLayout = target->depth() == 32 && target->devicePixelRatio() == 1 &&
+                            (target->format() == QImage::Format_RGB32 ||
+                             target->format() == QImage::Format_ARGB32_Premultiplied);
+    if (sameLayout) {
+      p.end();
+      const QPoint offset = mapTo(window(), QPoint(0, 0));
+      const QRect inside = target->rect().translated(-offset) & surface.rect();
+      for (const QRect& rect : e->region()) {
+        const QRect r = rect & inside;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+          std::memcpy(reinterpret_cast<QRgb*>(target->scanLine(y + offset.y())) + r.left() + offset.x(),
+                      reinterpret_cast<const QRgb*>(surface.constScanLine(y)) + r.left(),
+                      size_t(r.width()) * sizeof(QRgb));
+      }
+      return;
+    }
+  }
   // Each rectangle on its own, clipped to itself: with the whole region as its clip, Qt copies
   // the image on its thread pool, which costs more than the copy.
   for (const QRect& r : e->region()) {
     p.setClipRect(r);
-    p.drawImage(r.topLeft(), owner_->surface_.image(), r);
+    p.drawImage(r.topLeft(), surface, r);
   }
 }
 

@@ -397,6 +397,32 @@ class PaintCounter final : public QObject {
   int paints = 0;
 };
 
+// The window shows exactly the surface below its menu bar, frame after frame, wherever the
+// sprites go (the edges included).
+TEST(QtForm, TheWindowShowsTheSurfaceBelowItsMenuBar) {
+  QtServices svc;
+  Recorder r;
+  QtForm form(svc, Design(3000, 1500, true), r);
+  form.Show();
+  Wait(30);
+  QWidget& window = *form.window();
+  const int menuHeight = form.menuBar()->height();
+  for (const QPoint at : {QPoint(10, 10), QPoint(12, 11), QPoint(-20, 80), QPoint(190, -5),
+                          QPoint(100, 50)}) {
+    form.Clear();
+    form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, at.x() * 15, at.y() * 15);
+    form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, (at.x() + 40) * 15, (at.y() + 9) * 15);
+    QtForm::FlushAll();
+    Wait(30);
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const QImage& surface = form.surfaceImage();
+    EXPECT_EQ(shown.copy(QRect(QPoint(0, menuHeight), surface.size()))
+                  .convertToFormat(QImage::Format_RGB32),
+              surface)
+        << "bees at " << at.x() << ", " << at.y();
+  }
+}
+
 // A styled button is repainted where what shows through its rounded corners changes, and
 // left alone when a frame draws the same pixels there again or changes only what it covers;
 // either way the window shows what painting everything afresh would.
