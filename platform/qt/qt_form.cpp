@@ -77,11 +77,13 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
       p.end();
       const QPoint offset = mapTo(window(), QPoint(0, 0));
       const QRect inside = target->rect().translated(-offset) & surface.rect();
+      uchar* to = target->bits() + offset.y() * target->bytesPerLine() + offset.x() * sizeof(QRgb);
+      const uchar* from = surface.constBits();
       for (const QRect& rect : e->region()) {
         const QRect r = rect & inside;
         for (int y = r.top(); y <= r.bottom(); ++y)
-          std::memcpy(reinterpret_cast<QRgb*>(target->scanLine(y + offset.y())) + r.left() + offset.x(),
-                      reinterpret_cast<const QRgb*>(surface.constScanLine(y)) + r.left(),
+          std::memcpy(to + y * target->bytesPerLine() + r.left() * sizeof(QRgb),
+                      from + y * surface.bytesPerLine() + r.left() * sizeof(QRgb),
                       size_t(r.width()) * sizeof(QRgb));
       }
       return;

@@ -53,9 +53,10 @@ void Surface::Clear() {
     // The background picture from the top-left corner; whatever it does not cover stays as it
     // was (the game window's picture is larger than its drawing area).
     const QRect covered = r & back->rect();
+    const uchar* from = back->constBits();
     for (int y = covered.top(); y <= covered.bottom(); ++y)
       std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + covered.left(),
-                  reinterpret_cast<const QRgb*>(back->constScanLine(y)) + covered.left(),
+                  reinterpret_cast<const QRgb*>(from + y * back->bytesPerLine()) + covered.left(),
                   size_t(covered.width()) * sizeof(QRgb));
   }
   changed_ += drawn_;
@@ -211,15 +212,17 @@ void Surface::Print(double x, double y, const QString& text) {
   const QPoint topLeft(TwipsToPixels(x), TwipsToPixels(y));
   // Glyphs may reach a little past their box where they are smoothed.
   const QRect area = l.bounds.translated(topLeft).adjusted(-2, -2, 2, 2) & image_.rect();
-  const bool samePlace = l.lastAt == topLeft && l.lastColour == fore_.rgb();
-  l.lastAt = topLeft;
-  l.lastColour = fore_.rgb();
-  if (!samePlace || area.isEmpty() || l.under.size() != area.size()) {
-    // Drawn here twice running: keep what lies under it and what it makes, for next time.
-    const bool keep = samePlace && !area.isEmpty();
-    if (keep) l.under = image_.copy(area);
+  // A text moved by whole pixels makes the same pixels over the same ground: a balloon's letter
+  // rides on its balloon, the title's texts stand still.
+  const bool kept = !l.under.isNull() && l.colour == fore_.rgb() && l.under.size() == area.size() &&
+                    l.corner == area.topLeft() - topLeft;
+  l.colour = fore_.rgb();
+  l.corner = area.topLeft() - topLeft;
+  if (!kept || area.isEmpty()) {
+    // What lies under it and what it makes, for the next time.
+    l.under = image_.copy(area);
     DrawText(topLeft, l.text, nullptr);
-    if (keep) l.over = image_.copy(area);
+    l.over = image_.copy(area);
   } else {
     // Each pixel of a text depends only on the pixel under it: the columns whose pixels are as
     // they were under it last time are put back as they came out, the others drawn afresh

@@ -10,7 +10,6 @@
 #include <QRegion>
 #include <QStaticText>
 #include <QString>
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -95,10 +94,10 @@ class Surface {
   struct LaidOut {
     QStaticText text;
     QRect bounds;  // around the glyphs, from the top-left corner
-    // A text drawn at one place frame after frame (the title's) is mostly drawn over the same
-    // pixels as the last time, to the same pixels: what lay under it then and what it made.
-    QPoint lastAt{INT_MIN, INT_MIN};
-    QRgb lastColour = 0;
+    // A text is mostly drawn over the same pixels as the last time, to the same pixels: what
+    // lay under it then and what it made, in its colour, with where its area's corner was.
+    QRgb colour = 0;
+    QPoint corner;
     QImage under, over;
   };
   void DrawText(const QPoint& topLeft, const QStaticText& text, const QRect* clip);

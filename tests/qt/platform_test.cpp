@@ -191,32 +191,51 @@ TEST(Print, DrawsTheSameGlyphsAsDrawingTheTextAfresh) {
     d.fontPoints = points;
     Surface surface(420, 60, d);
     for (const QString& text : texts) {
-      // A box under part of the text, at a column (none when negative).
-      const auto afresh = [&](int boxAt) {
+      // The text at a place, over a box at another (none when its column is negative).
+      struct Frame {
+        QPoint text, box;
+      };
+      const auto afresh = [&](const Frame& f) {
         QImage expected(420, 60, QImage::Format_RGB32);
         expected.fill(QColor(40, 90, 160));
         QPainter p(&expected);
-        if (boxAt >= 0) p.fillRect(QRect(boxAt, 8, 30, 12), QColor(255, 0, 0));
+        if (f.box.x() >= 0) p.fillRect(QRect(f.box, QSize(30, 12)), QColor(255, 0, 0));
         p.setFont(GameFont(points));
         p.setPen(QColor(255, 255, 192));
-        p.drawText(QPoint(5, 7 + QFontMetrics(GameFont(points)).ascent()), text);
+        p.drawText(f.text + QPoint(0, QFontMetrics(GameFont(points)).ascent()), text);
         return expected;
       };
-      // Laid out; drawn from the layout; put back as it came out.
-      for (int times = 0; times < 3; ++times) {
+      // Where the text is cut off by k pixels at either edge, its glyphs' box grown by the
+      // two pixels that smoothing may reach.
+      const QFontMetrics metrics(GameFont(points));
+      const QRect box = metrics.boundingRect(text).translated(0, metrics.ascent()).adjusted(-2, -2, 2, 2);
+      const auto cutLeft = [&](int k) { return QPoint(-box.left() - k, 7); };
+      const auto cutRight = [&](int k) { return QPoint(420 - box.right() - 1 + k, 7); };
+      const auto cutTop = [&](int k) { return QPoint(5, -box.top() - k); };
+      const auto cutBottom = [&](int k) { return QPoint(5, 60 - box.bottom() - 1 + k); };
+      const Frame frames[] = {
+          // Laid out; drawn from the layout; put back as it came out.
+          {{5, 7}, {-1, 0}}, {{5, 7}, {-1, 0}}, {{5, 7}, {-1, 0}},
+          // Something else under part of it, moving across it and standing, then gone.
+          {{5, 7}, {6, 8}}, {{5, 7}, {6, 8}}, {{5, 7}, {40, 8}}, {{5, 7}, {41, 8}},
+          {{5, 7}, {200, 8}}, {{5, 7}, {200, 8}}, {{5, 7}, {-1, 0}}, {{5, 7}, {120, 8}},
+          {{5, 7}, {-1, 0}},
+          // Moving with what is under it, as a balloon's letter; moving alone.
+          {{30, 7}, {31, 8}}, {{33, 9}, {34, 10}}, {{50, 20}, {51, 21}}, {{60, 30}, {-1, 0}},
+          {{61, 30}, {-1, 0}}, {{61, 31}, {-1, 0}},
+          // Cut off by as much at one edge as at the other.
+          {cutLeft(3), {-1, 0}}, {cutRight(3), {-1, 0}}, {cutLeft(3), {-1, 0}},
+          {cutTop(2), {-1, 0}}, {cutBottom(2), {-1, 0}}, {cutTop(2), {-1, 0}},
+      };
+      for (const Frame& f : frames) {
         surface.Clear();
-        surface.Print(5 * 15, 7 * 15, text);
-        EXPECT_EQ(surface.image(), afresh(-1)) << text.toStdString() << " at " << points;
-      }
-      // Something else under part of it now, moving across it and standing, then the old
-      // background again.
-      for (int boxAt : {6, 6, 40, 41, 200, 200, -1, 120, -1}) {
-        surface.Clear();
-        if (boxAt >= 0)
+        if (f.box.x() >= 0)
           surface.DrawSprite(Filled(30, 12, qRgb(0, 0, 0)), Filled(30, 12, qRgb(255, 0, 0)),
-                             boxAt * 15, 8 * 15);
-        surface.Print(5 * 15, 7 * 15, text);
-        EXPECT_EQ(surface.image(), afresh(boxAt)) << text.toStdString() << " over a box at " << boxAt;
+                             f.box.x() * 15, f.box.y() * 15);
+        surface.Print(f.text.x() * 15, f.text.y() * 15, text);
+        EXPECT_EQ(surface.image(), afresh(f))
+            << text.toStdString() << " at " << points << " points, at " << f.text.x() << ", "
+            << f.text.y() << " over a box at " << f.box.x() << ", " << f.box.y();
       }
     }
   }
