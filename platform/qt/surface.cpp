@@ -218,7 +218,10 @@ void Surface::Print(double x, double y, const QString& text) {
                     l.corner == area.topLeft() - topLeft;
   l.colour = fore_.rgb();
   l.corner = area.topLeft() - topLeft;
-  if (!kept || area.isEmpty()) {
+  if (area.isEmpty()) {
+    // Wholly outside the surface (a brellok still below the window): nothing to draw.
+    l.under = l.over = QImage();
+  } else if (!kept) {
     // What lies under it and what it makes, for the next time.
     l.under = image_.copy(area);
     DrawText(topLeft, l.text, nullptr);

@@ -226,6 +226,8 @@ TEST(Print, DrawsTheSameGlyphsAsDrawingTheTextAfresh) {
           // Cut off by as much at one edge as at the other.
           {cutLeft(3), {-1, 0}}, {cutRight(3), {-1, 0}}, {cutLeft(3), {-1, 0}},
           {cutTop(2), {-1, 0}}, {cutBottom(2), {-1, 0}}, {cutTop(2), {-1, 0}},
+          // Wholly outside, and back.
+          {{5, 200}, {-1, 0}}, {{5, 7}, {-1, 0}},
       };
       for (const Frame& f : frames) {
         surface.Clear();
