@@ -33,8 +33,15 @@ Surface::Surface(int widthPx, int heightPx, const FormDesign& design)
       fore_(ToQColor(design.foreColour)),
       fill_(ToQColor(design.fillColour)),
       font_(design.fontPoints > 0 ? GameFont(design.fontPoints) : QFont()) {
-  drawn_ = image_.rect();
+  Mark(image_.rect());
   Clear();
+}
+
+std::pair<int, int> Surface::Piece::Columns(int y) const {
+  if (!spans) return {rect.left(), rect.right() + 1};
+  const SpriteRuns::Span s = (*spans)[size_t(y - origin.y())];
+  return {std::max(rect.left(), origin.x() + s.begin),
+          std::min(rect.right() + 1, origin.x() + s.end)};
 }
 
 void Surface::Clear() {
@@ -43,40 +50,62 @@ void Surface::Clear() {
   const qsizetype stride = image_.bytesPerLine();
   const QImage* back = picture_ ? &Picture(*picture_) : nullptr;
   const QRgb colour = back_.rgb();
-  // Everything outside what was drawn is the background already.
-  for (const QRect& r : drawn_) {
-    if (!back) {
-      for (int y = r.top(); y <= r.bottom(); ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + r.left(), r.width(), colour);
-      continue;
+  // Everything outside what was drawn is the background already; of a sprite, only the part
+  // of each row its runs reach was drawn.
+  for (const Piece& piece : drawnPieces_) {
+    for (int y = piece.rect.top(); y <= piece.rect.bottom(); ++y) {
+      auto [x0, x1] = piece.Columns(y);
+      QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride);
+      if (!back) {
+        if (x0 < x1) std::fill(to + x0, to + x1, colour);
+        continue;
+      }
+      // The background picture from the top-left corner; whatever it does not cover stays as
+      // it was (the game window's picture is larger than its drawing area).
+      if (y >= back->height()) break;
+      x1 = std::min(x1, back->width());
+      if (x0 < x1)
+        std::memcpy(to + x0, reinterpret_cast<const QRgb*>(back->constBits() + y * back->bytesPerLine()) + x0,
+                    size_t(x1 - x0) * sizeof(QRgb));
     }
-    // The background picture from the top-left corner; whatever it does not cover stays as it
-    // was (the game window's picture is larger than its drawing area).
-    const QRect covered = r & back->rect();
-    const uchar* from = back->constBits();
-    for (int y = covered.top(); y <= covered.bottom(); ++y)
-      std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + covered.left(),
-                  reinterpret_cast<const QRgb*>(from + y * back->bytesPerLine()) + covered.left(),
-                  size_t(covered.width()) * sizeof(QRgb));
   }
   changed_ += drawn_;
   drawn_ = QRegion();
+  changedPieces_.insert(changedPieces_.end(), drawnPieces_.begin(), drawnPieces_.end());
+  Bound(changedPieces_, changed_);
+  drawnPieces_.clear();
   drawnSinceTaken_ = false;
 }
 
-void Surface::Mark(const QRect& r) {
+// A surface drawn on and cleared time after time with nobody taking its changes keeps its
+// pieces to a bound: past it, they are kept as the rectangles they cover.
+void Surface::Bound(std::vector<Piece>& pieces, const QRegion& covered) {
+  constexpr size_t kMostPieces = 1024;
+  if (pieces.size() < kMostPieces) return;
+  pieces.clear();
+  for (const QRect& r : covered) pieces.push_back({r, {}, nullptr});
+}
+
+void Surface::Mark(const QRect& r, const SpriteRuns* sprite, QPoint origin) {
   const QRect inside = r & image_.rect();
   if (inside.isEmpty()) return;
   drawn_ += inside;
   drawnSinceTaken_ = true;
+  drawnPieces_.push_back({inside, origin, sprite ? sprite->spans() : nullptr});
+  Bound(drawnPieces_, drawn_);
 }
 
-QRegion Surface::TakeChanged() {
+QRegion Surface::TakeChanged(std::vector<Piece>* pieces) {
   EndText();
   // What was drawn since the last clear counts whole, even the part an earlier call already
   // told of (a frame that is told in two pieces repaints its first piece twice).
   QRegion changed;
   changed.swap(changed_);
+  if (pieces) {
+    pieces->swap(changedPieces_);
+    if (drawnSinceTaken_) pieces->insert(pieces->end(), drawnPieces_.begin(), drawnPieces_.end());
+  }
+  changedPieces_.clear();
   if (drawnSinceTaken_) changed += drawn_;
   drawnSinceTaken_ = false;
   return changed;
@@ -121,6 +150,10 @@ std::optional<SpriteRuns> SpriteRuns::Of(const QImage& mask, const QImage& pictu
     }
     s.rowStart_.push_back(uint32_t(s.runs_.size()));
   }
+  auto spans = std::make_shared<std::vector<Span>>(size_t(mask.height()), Span{0, 0});
+  for (int y = 0; y < s.rows(); ++y)
+    if (s.RowBegin(y) != s.RowEnd(y)) (*spans)[size_t(y)] = {s.RowBegin(y)->begin, (s.RowEnd(y) - 1)->end};
+  s.spans_ = std::move(spans);
   return s;
 }
 
@@ -143,7 +176,7 @@ void Surface::DrawSprite(const SpriteRuns& sprite, double x, double y) {
         for (int i = 0; i < e - b; ++i) d[i] &= p[i];
     }
   }
-  Mark(QRect(QPoint(left, top), sprite.size()));
+  Mark(QRect(QPoint(left, top), sprite.size()), &sprite, QPoint(left, top));
 }
 
 void Surface::DrawSprite(const QImage& mask, const QImage& picture, double x, double y) {

@@ -11,6 +11,7 @@
 #include <QStaticText>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -42,9 +43,16 @@ class SpriteRuns {
   int rows() const { return static_cast<int>(rowStart_.size()) - 1; }
   // What the pair covers: the mask's size.
   QSize size() const { return size_; }
+  // Of each of the mask's rows, the columns [begin, end) from its first run to its last: the
+  // pair touches nothing else.
+  struct Span {
+    uint16_t begin, end;
+  };
+  const std::shared_ptr<const std::vector<Span>>& spans() const { return spans_; }
 
  private:
   QSize size_;
+  std::shared_ptr<const std::vector<Span>> spans_;
   std::vector<Run> runs_;
   std::vector<QRgb> pixels_;
   std::vector<uint32_t> rowStart_;  // one more than the rows
@@ -74,13 +82,25 @@ class Surface {
 
   const QFont& font() const { return font_; }
 
-  // What has changed since the last call: the window repaints only that.
-  QRegion TakeChanged();
+  // A piece of the surface drawn on: a rectangle inside it and, for a sprite laid from runs,
+  // the part of each row its runs reach (the rest of the rectangle was not touched).
+  struct Piece {
+    QRect rect;
+    QPoint origin;  // the sprite's top-left corner
+    std::shared_ptr<const std::vector<SpriteRuns::Span>> spans;  // none: the whole rectangle
+    // The columns [first, last) of row y, inside the rectangle, that the piece touched.
+    std::pair<int, int> Columns(int y) const;
+  };
+
+  // What has changed since the last call: the window repaints only that; with pieces, also
+  // the pieces it is made of, which may overlap.
+  QRegion TakeChanged(std::vector<Piece>* pieces = nullptr);
   bool HasChanged() const;
 
  private:
   void Blit(const QImage* mask, const QImage* picture, int left, int top);
-  void Mark(const QRect& r);
+  void Mark(const QRect& r, const SpriteRuns* sprite = nullptr, QPoint origin = {});
+  static void Bound(std::vector<Piece>& pieces, const QRegion& covered);
   // Ends the frame's text painter, before anything else paints or reads the surface.
   void EndText() const;
 
@@ -89,6 +109,7 @@ class Surface {
   // Where the surface differs from its background: a clear restores only this.
   QRegion drawn_;
   QRegion changed_;  // cleared since last taken
+  std::vector<Piece> drawnPieces_, changedPieces_;  // the same, piece by piece
   bool drawnSinceTaken_ = false;
   // Texts laid out once in the current font: the same few texts come back frame after frame.
   struct LaidOut {

@@ -141,6 +141,16 @@ TEST(Surface, AClearRestoresTheWholeBackgroundAndOnlyChangesShowUp) {
   surface.DrawSprite(Picture(Pic::imgBeeMask), Picture(Pic::imgBee), -100, 7400);
   surface.Print(3680, -250, "K");
   surface.DrawBox(500, 4000, 5530, 6200);
+  // Sprites laid from runs, over each other and cut by the edges.
+  const std::optional<SpriteRuns> brellok =
+      SpriteRuns::Of(Picture(Pic::imgBrellokMask1), Picture(Pic::imgBrellok1));
+  const std::optional<SpriteRuns> burst =
+      SpriteRuns::Of(Picture(Pic::imgBurstMask), Picture(Pic::imgBurst));
+  ASSERT_TRUE(brellok && burst);
+  for (const QPoint at : {QPoint(-900, 2000), QPoint(-400, 2600), QPoint(5000, 6500)}) {
+    surface.DrawSprite(*brellok, at.x(), at.y());
+    surface.DrawSprite(*burst, at.x() + 100, at.y());
+  }
   const QRegion changed = surface.TakeChanged();
   EXPECT_TRUE(changed.contains(QRect(200, 0, 111, 138)));  // the brellok, cut by the top edge
   EXPECT_TRUE(changed.contains(QRect(0, 493, 26, 8)));      // the bee, cut by two edges
