@@ -62,32 +62,62 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
   if (!owner_) return;
   const QImage& surface = owner_->surface_.image();
   QPainter p(this);
-  // Painting the window's backing store, an image of the surface's own pixel layout: the rows
-  // are copied straight into it, which costs a fraction of a painter's set-up for each of a
-  // frame's rectangles.
   QBackingStore* store = backingStore();
   QPaintEngine* engine = p.paintEngine();
-  if (store && engine && engine->paintDevice() == store->paintDevice() &&
-      store->paintDevice()->devType() == QInternal::Image) {
-    auto* target = static_cast<QImage*>(store->paintDevice());
-    const bool sameLayout = target->depth() == 32 && target->devicePixelRatio() == 1 &&
-                            (target->format() == QImage::Format_RGB32 ||
-                             target->format() == QImage::Format_ARGB32_Premultiplied);
-    if (sameLayout) {
-      p.end();
-      const QPoint offset = mapTo(window(), QPoint(0, 0));
-      const QRect inside = target->rect().translated(-offset) & surface.rect();
-      uchar* to = target->bits() + offset.y() * target->bytesPerLine() + offset.x() * sizeof(QRgb);
-      const uchar* from = surface.constBits();
-      for (const QRect& rect : e->region()) {
-        const QRect r = rect & inside;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-          std::memcpy(to + y * target->bytesPerLine() + r.left() * sizeof(QRgb),
-                      from + y * surface.bytesPerLine() + r.left() * sizeof(QRgb),
-                      size_t(r.width()) * sizeof(QRgb));
-      }
+  const bool intoStore = store && engine && engine->paintDevice() == store->paintDevice();
+  auto* target = intoStore && store->paintDevice()->devType() == QInternal::Image
+                     ? static_cast<QImage*>(store->paintDevice())
+                     : nullptr;
+  // What the window was told of since it was last painted, piece by piece; painting anything
+  // else, or into anything else, copies the whole region.
+  QtForm& form = *owner_;
+  const bool told = intoStore && form.piecesTold_ && e->region() == form.regionTold_;
+  if (intoStore) {
+    form.piecesTold_ = true;
+    form.regionTold_ = QRegion();
+  }
+  std::vector<Surface::Piece> pieces;
+  if (intoStore) pieces.swap(form.pendingPieces_);
+  if (target && target->depth() == 32 && target->devicePixelRatio() == 1 &&
+      (target->format() == QImage::Format_RGB32 ||
+       target->format() == QImage::Format_ARGB32_Premultiplied)) {
+    // The window's backing store is an image of the surface's own pixel layout: the rows are
+    // copied straight into it, which costs a fraction of a painter's set-up for each of a
+    // frame's rectangles.
+    p.end();
+    const QPoint offset = mapTo(window(), QPoint(0, 0));
+    const QRect inside = target->rect().translated(-offset) & surface.rect();
+    uchar* to = target->bits() + offset.y() * target->bytesPerLine() + offset.x() * sizeof(QRgb);
+    const uchar* from = surface.constBits();
+    const auto copy = [&](int y, int x0, int x1) {
+      std::memcpy(to + y * target->bytesPerLine() + x0 * sizeof(QRgb),
+                  from + y * surface.bytesPerLine() + x0 * sizeof(QRgb),
+                  size_t(x1 - x0) * sizeof(QRgb));
+    };
+    const auto copyRect = [&](const QRect& rect) {
+      const QRect r = rect & inside;
+      for (int y = r.top(); y <= r.bottom(); ++y) copy(y, r.left(), r.right() + 1);
+    };
+    if (!told) {
+      for (const QRect& r : e->region()) copyRect(r);
       return;
     }
+    // Only what the pieces touched differs from what the window holds, but under a button all
+    // of it: the button is painted over it again and lets some of it through.
+    for (const QRect& rect : e->region()) {
+      const QRect r = rect & inside;
+      for (const Surface::Piece& piece : pieces) {
+        const QRect c = piece.rect & r;
+        for (int y = c.top(); y <= c.bottom(); ++y) {
+          const auto [x0, x1] = piece.Columns(y);
+          if (std::max(x0, c.left()) < std::min(x1, c.right() + 1))
+            copy(y, std::max(x0, c.left()), std::min(x1, c.right() + 1));
+        }
+      }
+      for (const FormButton* button : form.buttons_)
+        if (button->isVisible()) copyRect(r & button->geometry());
+    }
+    return;
   }
   // Each rectangle on its own, clipped to itself: with the whole region as its clip, Qt copies
   // the image on its thread pool, which costs more than the copy.
@@ -346,9 +376,17 @@ void QtForm::Changed() {
 
 void QtForm::Flush() {
   if (!surface_.HasChanged()) return;
-  QRegion changed = surface_.TakeChanged();
+  // The pieces told are kept for the repaint, to a bound: past it, it copies the whole region.
+  constexpr size_t kMostPieces = 1024;
+  QRegion changed = surface_.TakeChanged(piecesTold_ ? &pendingPieces_ : nullptr);
+  if (pendingPieces_.size() > kMostPieces) {
+    piecesTold_ = false;
+    pendingPieces_.clear();
+  }
   for (size_t i = 0; i < buttons_.size(); ++i) LeaveOutUnderButton(i, changed);
-  if (!changed.isEmpty()) view_->update(changed);
+  if (changed.isEmpty()) return;
+  regionTold_ += changed;
+  view_->update(changed);
 }
 
 // A button covers the surface under it but for its rounded corners, and repainting a styled

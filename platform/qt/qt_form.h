@@ -153,6 +153,11 @@ class QtForm final : public Form {
     std::vector<QRgb> pixels;
   };
   std::vector<UnderButton> underButtons_;
+  // What the window was told to repaint since it was last painted, and the surface's pieces
+  // that make it up (while piecesTold_).
+  QRegion regionTold_;
+  std::vector<Surface::Piece> pendingPieces_;
+  bool piecesTold_ = true;
   Surface surface_;
   QTimer timer_;
   bool busy_ = false;  // a tick or a menu command is running

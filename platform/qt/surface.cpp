@@ -102,7 +102,7 @@ QRegion Surface::TakeChanged(std::vector<Piece>* pieces) {
   QRegion changed;
   changed.swap(changed_);
   if (pieces) {
-    pieces->swap(changedPieces_);
+    pieces->insert(pieces->end(), changedPieces_.begin(), changedPieces_.end());
     if (drawnSinceTaken_) pieces->insert(pieces->end(), drawnPieces_.begin(), drawnPieces_.end());
   }
   changedPieces_.clear();

@@ -92,8 +92,8 @@ class Surface {
     std::pair<int, int> Columns(int y) const;
   };
 
-  // What has changed since the last call: the window repaints only that; with pieces, also
-  // the pieces it is made of, which may overlap.
+  // What has changed since the last call: the window repaints only that; with pieces, the
+  // pieces it is made of (which may overlap) are added to them.
   QRegion TakeChanged(std::vector<Piece>* pieces = nullptr);
   bool HasChanged() const;
 

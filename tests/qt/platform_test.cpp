@@ -439,10 +439,12 @@ TEST(QtForm, TheWindowShowsTheSurfaceBelowItsMenuBar) {
   QWidget& window = *form.window();
   const int menuHeight = form.menuBar()->height();
   for (const QPoint at : {QPoint(10, 10), QPoint(12, 11), QPoint(-20, 80), QPoint(190, -5),
-                          QPoint(100, 50)}) {
+                          QPoint(100, 50), QPoint(104, 45), QPoint(60, 20)}) {
     form.Clear();
     form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, at.x() * 15, at.y() * 15);
     form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, (at.x() + 40) * 15, (at.y() + 9) * 15);
+    form.DrawSprite(Pic::imgBrellokMask0, Pic::imgBrellok0, (at.x() - 30) * 15, at.y() * 15);
+    form.Print((at.x() + 15) * 15, at.y() * 15, "K");
     QtForm::FlushAll();
     Wait(30);
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
@@ -483,18 +485,31 @@ TEST(QtForm, AButtonIsRepaintedOnlyWhereWhatShowsThroughItChanges) {
       {55, 29, false, "and on"},
       {-40, 0, false, "away, outside the button"},
   };
-  for (const Frame& f : frames) {
-    const int before = counter.paints;
+  const auto draw = [&](int x, int y) {
     form.Clear();
-    form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, f.x * 15, f.y * 15);
+    form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, x * 15, y * 15);
     QtForm::FlushAll();
     Wait(30);
-    EXPECT_EQ(counter.paints > before, f.repainted) << f.what;
+  };
+  const auto matchesAFreshPaint = [&] {
     const QImage now = shown();
     window.update();
     form.button(0)->update();
     Wait(30);
-    EXPECT_EQ(now, shown()) << f.what;
+    return now == shown();
+  };
+  for (const Frame& f : frames) {
+    const int before = counter.paints;
+    draw(f.x, f.y);
+    EXPECT_EQ(counter.paints > before, f.repainted) << f.what;
+    EXPECT_TRUE(matchesAFreshPaint()) << f.what;
+  }
+  // The bee's edge sweeping through the corners, a pixel at a time.
+  for (int x = 3; x <= 12; ++x) {
+    draw(x, 12 + x % 3);
+    EXPECT_TRUE(matchesAFreshPaint()) << "the bee's right edge in the top-left corner, at " << x;
+    draw(95 + x - 7, 40 - x % 3);
+    EXPECT_TRUE(matchesAFreshPaint()) << "its left edge in the bottom-right corner, at " << x;
   }
 }
 
