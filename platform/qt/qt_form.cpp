@@ -87,12 +87,20 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
     p.end();
     const QPoint offset = mapTo(window(), QPoint(0, 0));
     const QRect inside = target->rect().translated(-offset) & surface.rect();
-    uchar* to = target->bits() + offset.y() * target->bytesPerLine() + offset.x() * sizeof(QRgb);
+    const qsizetype toStride = target->bytesPerLine(), fromStride = surface.bytesPerLine();
+    uchar* to = target->bits() + offset.y() * toStride + offset.x() * sizeof(QRgb);
     const uchar* from = surface.constBits();
     const auto copy = [&](int y, int x0, int x1) {
-      std::memcpy(to + y * target->bytesPerLine() + x0 * sizeof(QRgb),
-                  from + y * surface.bytesPerLine() + x0 * sizeof(QRgb),
+      std::memcpy(to + y * toStride + x0 * sizeof(QRgb), from + y * fromStride + x0 * sizeof(QRgb),
                   size_t(x1 - x0) * sizeof(QRgb));
+    };
+    const auto copyPiece = [&](const Surface::Piece& piece, const QRect& within) {
+      const QRect c = piece.rect & within;
+      for (int y = c.top(); y <= c.bottom(); ++y) {
+        const auto [x0, x1] = piece.Columns(y);
+        if (std::max(x0, c.left()) < std::min(x1, c.right() + 1))
+          copy(y, std::max(x0, c.left()), std::min(x1, c.right() + 1));
+      }
     };
     const auto copyRect = [&](const QRect& rect) {
       const QRect r = rect & inside;
@@ -102,18 +110,18 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
       for (const QRect& r : e->region()) copyRect(r);
       return;
     }
-    // Only what the pieces touched differs from what the window holds, but under a button all
-    // of it: the button is painted over it again and lets some of it through.
+    // Only what the pieces touched differs from what the window holds. Without buttons the
+    // region is just what the pieces cover; with them, parts under a button may have been
+    // left out, and what is under a button is copied whole: the button is painted over it
+    // again and lets some of it through.
+    if (std::none_of(form.buttons_.begin(), form.buttons_.end(),
+                     [](const FormButton* b) { return b->isVisible(); })) {
+      for (const Surface::Piece& piece : pieces) copyPiece(piece, inside);
+      return;
+    }
     for (const QRect& rect : e->region()) {
       const QRect r = rect & inside;
-      for (const Surface::Piece& piece : pieces) {
-        const QRect c = piece.rect & r;
-        for (int y = c.top(); y <= c.bottom(); ++y) {
-          const auto [x0, x1] = piece.Columns(y);
-          if (std::max(x0, c.left()) < std::min(x1, c.right() + 1))
-            copy(y, std::max(x0, c.left()), std::min(x1, c.right() + 1));
-        }
-      }
+      for (const Surface::Piece& piece : pieces) copyPiece(piece, r);
       for (const FormButton* button : form.buttons_)
         if (button->isVisible()) copyRect(r & button->geometry());
     }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/qt/picture_bank.h"
@@ -37,13 +38,6 @@ Surface::Surface(int widthPx, int heightPx, const FormDesign& design)
   Clear();
 }
 
-std::pair<int, int> Surface::Piece::Columns(int y) const {
-  if (!spans) return {rect.left(), rect.right() + 1};
-  const SpriteRuns::Span s = (*spans)[size_t(y - origin.y())];
-  return {std::max(rect.left(), origin.x() + s.begin),
-          std::min(rect.right() + 1, origin.x() + s.end)};
-}
-
 void Surface::Clear() {
   EndText();
   uchar* bits = image_.bits();
@@ -51,22 +45,25 @@ void Surface::Clear() {
   const QImage* back = picture_ ? &Picture(*picture_) : nullptr;
   const QRgb colour = back_.rgb();
   // Everything outside what was drawn is the background already; of a sprite, only the part
-  // of each row its runs reach was drawn.
+  // of each row its runs reach was drawn. The background picture lies from the top-left
+  // corner; whatever it does not cover stays as it was (the game window's picture is larger
+  // than its drawing area).
+  const int backWidth = back ? back->width() : INT_MAX;
+  const int backHeight = back ? back->height() : INT_MAX;
+  const uchar* from = back ? back->constBits() : nullptr;
+  const qsizetype fromStride = back ? back->bytesPerLine() : 0;
   for (const Piece& piece : drawnPieces_) {
-    for (int y = piece.rect.top(); y <= piece.rect.bottom(); ++y) {
+    const int bottom = std::min(piece.rect.bottom(), backHeight - 1);
+    for (int y = piece.rect.top(); y <= bottom; ++y) {
       auto [x0, x1] = piece.Columns(y);
+      x1 = std::min(x1, backWidth);
+      if (x0 >= x1) continue;
       QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride);
-      if (!back) {
-        if (x0 < x1) std::fill(to + x0, to + x1, colour);
-        continue;
-      }
-      // The background picture from the top-left corner; whatever it does not cover stays as
-      // it was (the game window's picture is larger than its drawing area).
-      if (y >= back->height()) break;
-      x1 = std::min(x1, back->width());
-      if (x0 < x1)
-        std::memcpy(to + x0, reinterpret_cast<const QRgb*>(back->constBits() + y * back->bytesPerLine()) + x0,
+      if (from)
+        std::memcpy(to + x0, reinterpret_cast<const QRgb*>(from + y * fromStride) + x0,
                     size_t(x1 - x0) * sizeof(QRgb));
+      else
+        std::fill(to + x0, to + x1, colour);
     }
   }
   changed_ += drawn_;

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QStaticText>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -89,7 +90,12 @@ class Surface {
     QPoint origin;  // the sprite's top-left corner
     std::shared_ptr<const std::vector<SpriteRuns::Span>> spans;  // none: the whole rectangle
     // The columns [first, last) of row y, inside the rectangle, that the piece touched.
-    std::pair<int, int> Columns(int y) const;
+    std::pair<int, int> Columns(int y) const {
+      if (!spans) return {rect.left(), rect.right() + 1};
+      const SpriteRuns::Span s = (*spans)[size_t(y - origin.y())];
+      return {std::max(rect.left(), origin.x() + s.begin),
+              std::min(rect.right() + 1, origin.x() + s.end)};
+    }
   };
 
   // What has changed since the last call: the window repaints only that; with pieces, the
