@@ -351,6 +351,7 @@ void QtForm::OnMenuItem(int id) {
         if (!form) return;
         const bool wasBusy = form->busy_;
         form->busy_ = true;
+        form->host_.WindowSystemBusy();
         form->events_.MenuClick(id);
         if (window->owner()) form->busy_ = wasBusy;
       },

@@ -25,6 +25,8 @@ class FormHost {
  public:
   virtual void Shown(QtForm* form) = 0;
   virtual void Forget(QtForm* form) = 0;
+  // A menu of the window just closed: the window system has an area to repaint.
+  virtual void WindowSystemBusy() = 0;
   [[noreturn]] virtual void PlayerClosed() = 0;
 
  protected:

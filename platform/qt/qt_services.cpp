@@ -46,10 +46,16 @@ std::unique_ptr<Form> QtServices::CreateForm(const FormDesign& design, FormEvent
 }
 
 void QtServices::PumpEvents() {
-  // Handles what is waiting, including what the window system has yet to send for the windows'
-  // latest changes (a menu just closed leaves an area to repaint), and what was just drawn.
+  // Handles what is waiting and what was just drawn; after a window was shown or a menu or a
+  // box closed, also what the window system has yet to send for it (an area to repaint), which
+  // takes a round trip to the display: a wait may follow.
   QtForm::FlushAll();
-  QGuiApplication::sync();
+  if (catchUp_) {
+    catchUp_ = false;
+    QGuiApplication::sync();
+  } else {
+    QCoreApplication::processEvents();
+  }
 }
 
 void QtServices::Sleep(int32_t ms) {
@@ -72,6 +78,7 @@ void QtServices::MessageBox(const std::string& text, const std::string& title) {
   // One Japanese face for the whole text, so that blanks beside kanji and kana are alike.
   box.setFont(GameFont(9));
   box.exec();
+  catchUp_ = true;
   // Without a window manager nobody gives the focus back, and the keys would go nowhere.
   if (opener && opener == active_) opener->window()->activateWindow();
 }

@@ -32,8 +32,12 @@ class QtServices : public Services, public FormHost {
 
   // Forms tell the services when they are shown and when they go, so that a box knows the
   // window that opened it.
-  void Shown(QtForm* form) override { active_ = form; }
+  void Shown(QtForm* form) override {
+    active_ = form;
+    catchUp_ = true;
+  }
   void Forget(QtForm* form) override;
+  void WindowSystemBusy() override { catchUp_ = true; }
   [[noreturn]] void PlayerClosed() override { QtServices::EndProgram(); }
 
  private:
@@ -42,6 +46,9 @@ class QtServices : public Services, public FormHost {
   bool folderLooked_ = false;  // the program's folder is looked up once
   std::optional<std::string> folder_;
   QtForm* active_ = nullptr;
+  // A window was shown, a menu or a box closed: the window system has yet to send what that
+  // changed, and the next pump waits for it.
+  bool catchUp_ = false;
 };
 
 }  // namespace zanthorp
