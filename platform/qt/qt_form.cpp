@@ -468,8 +468,9 @@ void QtForm::DrawBox(double x1, double y1, double x2, double y2) {
 }
 
 void QtForm::ForceRepaint() {
+  // What changed is painted and shown now; the rest of the window shows the surface already.
   Flush();
-  view_->repaint();
+  if (!regionTold_.isEmpty()) view_->repaint(regionTold_);
   // A forced repaint is on screen only once the screen has shown it: pace them to the
   // screen's refresh, or a fast machine draws a whole bee sweep between two refreshes.
   QScreen* screen = window_->screen();

@@ -439,14 +439,20 @@ TEST(QtForm, TheWindowShowsTheSurfaceBelowItsMenuBar) {
   QWidget& window = *form.window();
   const int menuHeight = form.menuBar()->height();
   for (const QPoint at : {QPoint(10, 10), QPoint(12, 11), QPoint(-20, 80), QPoint(190, -5),
-                          QPoint(100, 50), QPoint(104, 45), QPoint(60, 20)}) {
+                          QPoint(100, 50), QPoint(104, 45), QPoint(60, 20), QPoint(63, 21),
+                          QPoint(67, 23)}) {
     form.Clear();
     form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, at.x() * 15, at.y() * 15);
     form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, (at.x() + 40) * 15, (at.y() + 9) * 15);
     form.DrawSprite(Pic::imgBrellokMask0, Pic::imgBrellok0, (at.x() - 30) * 15, at.y() * 15);
     form.Print((at.x() + 15) * 15, at.y() * 15, "K");
-    QtForm::FlushAll();
-    Wait(30);
+    // Shown when the events are next handled, or at once when forced (as the bees' sweep).
+    if (at.x() % 2 == 0) {
+      QtForm::FlushAll();
+      Wait(30);
+    } else {
+      form.ForceRepaint();
+    }
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
     const QImage& surface = form.surfaceImage();
     EXPECT_EQ(shown.copy(QRect(QPoint(0, menuHeight), surface.size()))
