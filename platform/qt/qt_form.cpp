@@ -95,18 +95,15 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
                   size_t(x1 - x0) * sizeof(QRgb));
     };
     const auto copyPiece = [&](const Surface::Piece& piece, const QRect& within) {
-      const QRect c = piece.rect & within;
-      for (int y = c.top(); y <= c.bottom(); ++y) {
-        const auto [x0, x1] = piece.Columns(y);
-        if (std::max(x0, c.left()) < std::min(x1, c.right() + 1))
-          copy(y, std::max(x0, c.left()), std::min(x1, c.right() + 1));
-      }
+      piece.ForEachPart(within, [&](const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y) copy(y, r.left(), r.right() + 1);
+      });
     };
     const auto copyRect = [&](const QRect& rect) {
       const QRect r = rect & inside;
       for (int y = r.top(); y <= r.bottom(); ++y) copy(y, r.left(), r.right() + 1);
     };
-    if (!told) {
+    if (!told || !Surface::PiecesCheaper(pieces, e->region(), inside)) {
       for (const QRect& r : e->region()) copyRect(r);
       return;
     }

@@ -4,8 +4,9 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
-#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/qt/picture_bank.h"
 #include "platform/twips.h"
@@ -44,27 +45,28 @@ void Surface::Clear() {
   const qsizetype stride = image_.bytesPerLine();
   const QImage* back = picture_ ? &Picture(*picture_) : nullptr;
   const QRgb colour = back_.rgb();
-  // Everything outside what was drawn is the background already; of a sprite, only the part
-  // of each row its runs reach was drawn. The background picture lies from the top-left
+  // Everything outside what was drawn is the background already; of a sprite, only the bands
+  // its runs lie in were drawn. The background picture lies from the top-left
   // corner; whatever it does not cover stays as it was (the game window's picture is larger
   // than its drawing area).
-  const int backWidth = back ? back->width() : INT_MAX;
-  const int backHeight = back ? back->height() : INT_MAX;
+  const QRect covered = back ? back->rect() & image_.rect() : image_.rect();
   const uchar* from = back ? back->constBits() : nullptr;
   const qsizetype fromStride = back ? back->bytesPerLine() : 0;
-  for (const Piece& piece : drawnPieces_) {
-    const int bottom = std::min(piece.rect.bottom(), backHeight - 1);
-    for (int y = piece.rect.top(); y <= bottom; ++y) {
-      auto [x0, x1] = piece.Columns(y);
-      x1 = std::min(x1, backWidth);
-      if (x0 >= x1) continue;
-      QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride);
+  const auto restore = [&](const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride) + r.left();
       if (from)
-        std::memcpy(to + x0, reinterpret_cast<const QRgb*>(from + y * fromStride) + x0,
-                    size_t(x1 - x0) * sizeof(QRgb));
+        std::memcpy(to, reinterpret_cast<const QRgb*>(from + y * fromStride) + r.left(),
+                    size_t(r.width()) * sizeof(QRgb));
       else
-        std::fill(to + x0, to + x1, colour);
+        std::fill_n(to, r.width(), colour);
     }
+  };
+  // Piece by piece, or the region they make up where they lie over each other much.
+  if (PiecesCheaper(drawnPieces_, drawn_, covered)) {
+    for (const Piece& piece : drawnPieces_) piece.ForEachPart(covered, restore);
+  } else {
+    for (const QRect& r : drawn_) restore(r & covered);
   }
   changed_ += drawn_;
   drawn_ = QRegion();
@@ -72,6 +74,21 @@ void Surface::Clear() {
   Bound(changedPieces_, changed_);
   drawnPieces_.clear();
   drawnSinceTaken_ = false;
+}
+
+bool Surface::PiecesCheaper(const std::vector<Piece>& pieces, const QRegion& region,
+                            const QRect& within) {
+  qint64 inRegion = 0;
+  for (const QRect& r : region) {
+    const QRect c = r & within;
+    inRegion += qint64(c.width()) * c.height();
+  }
+  qint64 inPieces = 0;
+  for (const Piece& piece : pieces) {
+    inPieces += piece.Area(within);
+    if (inPieces > inRegion) return false;
+  }
+  return true;
 }
 
 // A surface drawn on and cleared time after time with nobody taking its changes keeps its
@@ -88,7 +105,14 @@ void Surface::Mark(const QRect& r, const SpriteRuns* sprite, QPoint origin) {
   if (inside.isEmpty()) return;
   drawn_ += inside;
   drawnSinceTaken_ = true;
-  drawnPieces_.push_back({inside, origin, sprite ? sprite->spans() : nullptr});
+  // A sprite laid over another at its very place (a burst over a popped brellok) makes one
+  // piece of the whole rectangle: fewer rows to restore, if longer ones.
+  if (!drawnPieces_.empty() && drawnPieces_.back().rect == inside &&
+      drawnPieces_.back().origin == origin) {
+    drawnPieces_.back().bands = nullptr;
+    return;
+  }
+  drawnPieces_.push_back({inside, origin, sprite ? sprite->bands() : nullptr});
   Bound(drawnPieces_, drawn_);
 }
 
@@ -147,10 +171,27 @@ std::optional<SpriteRuns> SpriteRuns::Of(const QImage& mask, const QImage& pictu
     }
     s.rowStart_.push_back(uint32_t(s.runs_.size()));
   }
-  auto spans = std::make_shared<std::vector<Span>>(size_t(mask.height()), Span{0, 0});
-  for (int y = 0; y < s.rows(); ++y)
-    if (s.RowBegin(y) != s.RowEnd(y)) (*spans)[size_t(y)] = {s.RowBegin(y)->begin, (s.RowEnd(y) - 1)->end};
-  s.spans_ = std::move(spans);
+  // Rows from their first run to their last, banded together while the band grows by a few
+  // columns at most on either side: few rectangles, little but the runs inside them.
+  constexpr int kSlack = 6;
+  auto bands = std::make_shared<std::vector<QRect>>();
+  QRect band;
+  for (int y = 0; y < s.rows(); ++y) {
+    if (s.RowBegin(y) == s.RowEnd(y)) {
+      if (!band.isEmpty()) bands->push_back(std::exchange(band, QRect()));
+      continue;
+    }
+    const QRect row(QPoint(s.RowBegin(y)->begin, y), QPoint((s.RowEnd(y) - 1)->end - 1, y));
+    if (!band.isEmpty() && std::abs(row.left() - band.left()) <= kSlack &&
+        std::abs(row.right() - band.right()) <= kSlack) {
+      band |= row;
+    } else {
+      if (!band.isEmpty()) bands->push_back(band);
+      band = row;
+    }
+  }
+  if (!band.isEmpty()) bands->push_back(band);
+  s.bands_ = std::move(bands);
   return s;
 }
 

@@ -44,16 +44,13 @@ class SpriteRuns {
   int rows() const { return static_cast<int>(rowStart_.size()) - 1; }
   // What the pair covers: the mask's size.
   QSize size() const { return size_; }
-  // Of each of the mask's rows, the columns [begin, end) from its first run to its last: the
-  // pair touches nothing else.
-  struct Span {
-    uint16_t begin, end;
-  };
-  const std::shared_ptr<const std::vector<Span>>& spans() const { return spans_; }
+  // A few rectangles, from the top-left corner, that hold every run: the pair touches nothing
+  // else (a brellok hanging from its balloon fills two fifths of its rectangle).
+  const std::shared_ptr<const std::vector<QRect>>& bands() const { return bands_; }
 
  private:
   QSize size_;
-  std::shared_ptr<const std::vector<Span>> spans_;
+  std::shared_ptr<const std::vector<QRect>> bands_;
   std::vector<Run> runs_;
   std::vector<QRgb> pixels_;
   std::vector<uint32_t> rowStart_;  // one more than the rows
@@ -84,23 +81,37 @@ class Surface {
   const QFont& font() const { return font_; }
 
   // A piece of the surface drawn on: a rectangle inside it and, for a sprite laid from runs,
-  // the part of each row its runs reach (the rest of the rectangle was not touched).
+  // the bands its runs lie in (the rest of the rectangle was not touched).
   struct Piece {
     QRect rect;
     QPoint origin;  // the sprite's top-left corner
-    std::shared_ptr<const std::vector<SpriteRuns::Span>> spans;  // none: the whole rectangle
-    // The columns [first, last) of row y, inside the rectangle, that the piece touched.
-    std::pair<int, int> Columns(int y) const {
-      if (!spans) return {rect.left(), rect.right() + 1};
-      const SpriteRuns::Span s = (*spans)[size_t(y - origin.y())];
-      return {std::max(rect.left(), origin.x() + s.begin),
-              std::min(rect.right() + 1, origin.x() + s.end)};
+    std::shared_ptr<const std::vector<QRect>> bands;  // none: the whole rectangle
+    // The pixels of those rectangles, within.
+    qint64 Area(const QRect& within) const {
+      qint64 a = 0;
+      ForEachPart(within, [&](const QRect& r) { a += qint64(r.width()) * r.height(); });
+      return a;
+    }
+    // Calls f with each rectangle, inside the piece's and within, that the piece touched.
+    template <typename F>
+    void ForEachPart(const QRect& within, F&& f) const {
+      const QRect clip = rect & within;
+      if (clip.isEmpty()) return;
+      if (!bands) return f(clip);
+      for (const QRect& band : *bands) {
+        const QRect part = band.translated(origin) & clip;
+        if (!part.isEmpty()) f(part);
+      }
     }
   };
 
   // What has changed since the last call: the window repaints only that; with pieces, the
   // pieces it is made of (which may overlap) are added to them.
   QRegion TakeChanged(std::vector<Piece>* pieces = nullptr);
+  // Whether copying the pieces one by one, within a rectangle, moves fewer pixels than copying
+  // the region they make up (pieces may lie over each other).
+  static bool PiecesCheaper(const std::vector<Piece>& pieces, const QRegion& region,
+                            const QRect& within);
   bool HasChanged() const;
 
  private:
