@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 #include <cstring>
 #include <thread>
@@ -175,6 +176,20 @@ const std::vector<QPoint>& FormButton::SeeThrough() {
           painted[0].pixel(x, y) != painted[2].pixel(x, y))
         seeThrough_.emplace_back(x, y);
   return seeThrough_;
+}
+
+void FormButton::paintEvent(QPaintEvent* e) {
+  // As a push button paints itself; but where only its frame is repainted (what shows through
+  // a corner changed), the label, which lies inside the contents, is left out: laying it out
+  // costs most of the paint, and it would land outside what is repainted.
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  if (!e->region().intersects(style()->subElementRect(QStyle::SE_PushButtonContents, &option, this))) {
+    option.text.clear();
+    option.icon = QIcon();
+  }
+  painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 QtForm::QtForm(FormHost& host, const FormDesign& design, FormEvents& events)

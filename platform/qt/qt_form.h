@@ -74,6 +74,9 @@ class FormButton final : public QPushButton {
   const std::vector<QPoint>& SeeThrough();
   int seeThroughVersion() const { return version_; }
 
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
  private:
   // What decides how the button looks: its state, text, size, palette, font and style.
   struct Look {

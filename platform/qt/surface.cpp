@@ -45,10 +45,12 @@ void Surface::Clear() {
   const qsizetype stride = image_.bytesPerLine();
   const QImage* back = picture_ ? &Picture(*picture_) : nullptr;
   const QRgb colour = back_.rgb();
+  // A colour of four equal bytes (white) is filled byte by byte, the fastest fill there is.
+  const bool byteFill = colour == (colour & 0xFF) * 0x01010101u;
   // Everything outside what was drawn is the background already; of a sprite, only the bands
-  // its runs lie in were drawn. The background picture lies from the top-left
-  // corner; whatever it does not cover stays as it was (the game window's picture is larger
-  // than its drawing area).
+  // its runs lie in were drawn. The background picture lies from the top-left corner; whatever
+  // it does not cover stays as it was (the game window's picture is larger than its drawing
+  // area).
   const QRect covered = back ? back->rect() & image_.rect() : image_.rect();
   const uchar* from = back ? back->constBits() : nullptr;
   const qsizetype fromStride = back ? back->bytesPerLine() : 0;
@@ -58,6 +60,8 @@ void Surface::Clear() {
       if (from)
         std::memcpy(to, reinterpret_cast<const QRgb*>(from + y * fromStride) + r.left(),
                     size_t(r.width()) * sizeof(QRgb));
+      else if (byteFill)
+        std::memset(to, int(colour & 0xFF), size_t(r.width()) * sizeof(QRgb));
       else
         std::fill_n(to, r.width(), colour);
     }
