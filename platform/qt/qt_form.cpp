@@ -144,7 +144,7 @@ FormButton::Look FormButton::Now() const {
   QStyleOptionButton option;
   initStyleOption(&option);
   return {int(option.state),  int(option.features),     option.text, option.rect.size(),
-          option.palette.cacheKey(), option.icon.cacheKey(), font().key(), style(),
+          option.palette.cacheKey(), option.icon.cacheKey(), font(), style(),
           devicePixelRatioF()};
 }
 

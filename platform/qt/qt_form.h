@@ -84,7 +84,7 @@ class FormButton final : public QPushButton {
     QString text;
     QSize size;
     qint64 palette = 0, icon = 0;
-    QString font;
+    QFont font;
     const QStyle* style = nullptr;
     qreal ratio = 0;
     bool operator==(const Look&) const = default;
