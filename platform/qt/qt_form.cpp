@@ -12,7 +12,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <cstring>
 #include <thread>
 
 #include "platform/qt/keys.h"
@@ -88,21 +87,12 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
     p.end();
     const QPoint offset = mapTo(window(), QPoint(0, 0));
     const QRect inside = target->rect().translated(-offset) & surface.rect();
-    const qsizetype toStride = target->bytesPerLine(), fromStride = surface.bytesPerLine();
-    uchar* to = target->bits() + offset.y() * toStride + offset.x() * sizeof(QRgb);
-    const uchar* from = surface.constBits();
-    const auto copy = [&](int y, int x0, int x1) {
-      std::memcpy(to + y * toStride + x0 * sizeof(QRgb), from + y * fromStride + x0 * sizeof(QRgb),
-                  size_t(x1 - x0) * sizeof(QRgb));
-    };
-    const auto copyPiece = [&](const Surface::Piece& piece, const QRect& within) {
-      piece.ForEachPart(within, [&](const QRect& r) {
-        for (int y = r.top(); y <= r.bottom(); ++y) copy(y, r.left(), r.right() + 1);
-      });
-    };
     const auto copyRect = [&](const QRect& rect) {
       const QRect r = rect & inside;
-      for (int y = r.top(); y <= r.bottom(); ++y) copy(y, r.left(), r.right() + 1);
+      CopyPixels(surface, r, *target, r.topLeft() + offset);
+    };
+    const auto copyPiece = [&](const Surface::Piece& piece, const QRect& within) {
+      piece.ForEachPart(within, copyRect);
     };
     if (!told || !Surface::PiecesCheaper(pieces, e->region(), inside)) {
       for (const QRect& r : e->region()) copyRect(r);
@@ -398,9 +388,8 @@ void QtForm::Changed() {
 void QtForm::Flush() {
   if (!surface_.HasChanged()) return;
   // The pieces told are kept for the repaint, to a bound: past it, it copies the whole region.
-  constexpr size_t kMostPieces = 1024;
   QRegion changed = surface_.TakeChanged(piecesTold_ ? &pendingPieces_ : nullptr);
-  if (pendingPieces_.size() > kMostPieces) {
+  if (pendingPieces_.size() > Surface::kMostPieces) {
     piecesTold_ = false;
     pendingPieces_.clear();
   }

@@ -52,15 +52,11 @@ void Surface::Clear() {
   // it does not cover stays as it was (the game window's picture is larger than its drawing
   // area).
   const QRect covered = back ? back->rect() & image_.rect() : image_.rect();
-  const uchar* from = back ? back->constBits() : nullptr;
-  const qsizetype fromStride = back ? back->bytesPerLine() : 0;
   const auto restore = [&](const QRect& r) {
+    if (back) return CopyPixels(*back, r, image_, r.topLeft());
     for (int y = r.top(); y <= r.bottom(); ++y) {
       QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride) + r.left();
-      if (from)
-        std::memcpy(to, reinterpret_cast<const QRgb*>(from + y * fromStride) + r.left(),
-                    size_t(r.width()) * sizeof(QRgb));
-      else if (byteFill)
+      if (byteFill)
         std::memset(to, int(colour & 0xFF), size_t(r.width()) * sizeof(QRgb));
       else
         std::fill_n(to, r.width(), colour);
@@ -98,7 +94,6 @@ bool Surface::PiecesCheaper(const std::vector<Piece>& pieces, const QRegion& reg
 // A surface drawn on and cleared time after time with nobody taking its changes keeps its
 // pieces to a bound: past it, they are kept as the rectangles they cover.
 void Surface::Bound(std::vector<Piece>& pieces, const QRegion& covered) {
-  constexpr size_t kMostPieces = 1024;
   if (pieces.size() < kMostPieces) return;
   pieces.clear();
   for (const QRect& r : covered) pieces.push_back({r, {}, nullptr});
@@ -306,14 +301,15 @@ void Surface::Print(double x, double y, const QString& text) {
     // they were under it last time are put back as they came out, the others drawn afresh
     // (where a brellok passes behind the text).
     const auto [from, to] = ChangedColumns(area, l.under);
-    if (from > 0) PutBack(QRect(area.left(), area.top(), from, area.height()), l.over, 0);
+    const int h = area.height();
+    if (from > 0) CopyPixels(l.over, QRect(0, 0, from, h), image_, area.topLeft());
     if (to < area.width())
-      PutBack(QRect(area.left() + to, area.top(), area.width() - to, area.height()), l.over, to);
+      CopyPixels(l.over, QRect(to, 0, area.width() - to, h), image_, area.topLeft() + QPoint(to, 0));
     if (from < to) {
-      const QRect redo(area.left() + from, area.top(), to - from, area.height());
-      Keep(redo, l.under, from);
+      const QRect redo(area.left() + from, area.top(), to - from, h);
+      CopyPixels(image_, redo, l.under, QPoint(from, 0));
       DrawText(topLeft, l.text, &redo);
-      Keep(redo, l.over, from);
+      CopyPixels(image_, redo, l.over, QPoint(from, 0));
     }
   }
   Mark(area);
@@ -354,19 +350,13 @@ std::pair<int, int> Surface::ChangedColumns(const QRect& area, const QImage& und
   return {std::min(from, to), to};
 }
 
-void Surface::Keep(const QRect& r, QImage& into, int atColumn) const {
-  for (int y = 0; y < r.height(); ++y)
-    std::memcpy(reinterpret_cast<QRgb*>(into.scanLine(y)) + atColumn,
-                reinterpret_cast<const QRgb*>(image_.constScanLine(r.top() + y)) + r.left(),
-                size_t(r.width()) * sizeof(QRgb));
-}
-
-void Surface::PutBack(const QRect& r, const QImage& from, int fromColumn) {
-  uchar* bits = image_.bits();
-  for (int y = 0; y < r.height(); ++y)
-    std::memcpy(reinterpret_cast<QRgb*>(bits + (r.top() + y) * image_.bytesPerLine()) + r.left(),
-                reinterpret_cast<const QRgb*>(from.constScanLine(y)) + fromColumn,
-                size_t(r.width()) * sizeof(QRgb));
+void CopyPixels(const QImage& from, const QRect& rect, QImage& to, QPoint at) {
+  if (rect.isEmpty()) return;
+  const qsizetype fromStride = from.bytesPerLine(), toStride = to.bytesPerLine();
+  const uchar* source = from.constBits() + rect.top() * fromStride + rect.left() * sizeof(QRgb);
+  uchar* target = to.bits() + at.y() * toStride + at.x() * sizeof(QRgb);
+  for (int y = 0; y < rect.height(); ++y)
+    std::memcpy(target + y * toStride, source + y * fromStride, size_t(rect.width()) * sizeof(QRgb));
 }
 
 void Surface::DrawBox(double x1, double y1, double x2, double y2) {

@@ -112,6 +112,8 @@ class Surface {
   // the region they make up (pieces may lie over each other).
   static bool PiecesCheaper(const std::vector<Piece>& pieces, const QRegion& region,
                             const QRect& within);
+  // A frame's pieces are a few dozen; past this many, they are kept as their region.
+  static constexpr size_t kMostPieces = 1024;
   bool HasChanged() const;
 
  private:
@@ -142,14 +144,15 @@ class Surface {
   // The columns [first, last) of area, in whole bands, where the surface differs from under
   // (area's size); first == last where it does not.
   std::pair<int, int> ChangedColumns(const QRect& area, const QImage& under) const;
-  // The surface inside r into image at a column, or back from it.
-  void Keep(const QRect& r, QImage& into, int atColumn) const;
-  void PutBack(const QRect& r, const QImage& from, int fromColumn);
   QHash<QString, LaidOut> laidOut_;
   std::optional<Pic> picture_;
   QColor back_, fore_, fill_;
   QFont font_;
 };
+
+// Copies the pixels inside rect of one 32-bit image into another, its top-left corner at at;
+// both must hold what is copied.
+void CopyPixels(const QImage& from, const QRect& rect, QImage& to, QPoint at);
 
 // The game's Japanese font ("ＭＳ Ｐゴシック", with IPAPGothic as its stand-in) at a point size.
 QFont GameFont(double points);
