@@ -45,6 +45,10 @@ FormDesign LevelSelect::Design() {
   for (int i = 0; i < kLevels; ++i)
     d.buttons.push_back({"cmdDiff" + std::to_string(i), kLevelCaptions[i], kButtonLefts[i],
                          kButtonsTop, kButtonWidth, kButtonHeight, i, 0});
+  d.sprites = {{Pic::imgBGBrellokMask, Pic::imgBGBrellok},
+               {Pic::imgLevelHeadingMask, Pic::imgLevelHeading}};
+  for (int k = 0; k < kLevels + kAlternateFace; ++k)
+    d.sprites.push_back({Pic::imgDiffMask, imgDiff(k)});
   return d;
 }
 

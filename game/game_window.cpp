@@ -1,6 +1,6 @@
 // frmMain as designed: drawing area 396 x 501 pixels over the cypress picture, pale yellow
 // letters in a 20.25-point Japanese font, a red fill for the results panel, key preview on,
-// the timer stopped, and the menu bar with its two menus.
+// the timer stopped, the menu bar with its two menus, and the sixteen sprites it draws.
 #include "game/state.h"
 
 namespace zanthorp {
@@ -25,6 +25,18 @@ FormDesign MainWindowDesign() {
       {"ゲーム", {"ハイスコア", "終了"}},      // menGameHiScore, menGameQuite
       {"ヘルプ", {"あそびかた", "アバウト"}},  // menHelpPlay, menHelpAbout
   };
+  for (int i = 0; i < 2; ++i)
+    d.sprites.insert(d.sprites.end(), {{imgBrellokMask(i), imgBrellok(i)},
+                                       {imgBrellokDeadMask(i), imgBrellokDead(i)},
+                                       {imgHinaMask(i), imgHina(i)}});
+  for (int i = 0; i < 3; ++i) d.sprites.push_back({imgMessageMask(i), imgMessage(i)});
+  d.sprites.insert(d.sprites.end(), {{Pic::imgBurstMask, Pic::imgBurst},
+                                     {Pic::imgTreeMask, Pic::imgTree},
+                                     {Pic::imgPinchBallMask, Pic::imgPinchBall},
+                                     {Pic::imgMissMask, Pic::imgMiss},
+                                     {Pic::imgBreakTimeMask, Pic::imgBreakTime},
+                                     {Pic::imgPauseMask, Pic::imgPause},
+                                     {Pic::imgBeeMask, Pic::imgBee}});
   return d;
 }
 

@@ -26,6 +26,12 @@ struct ButtonDesign {
   double fontPoints = 0;  // 0: the toolkit's default font
 };
 
+// A sprite as a window's image controls hold it: a mask and its picture.
+struct SpritePair {
+  Pic mask, picture;
+  friend bool operator==(const SpritePair&, const SpritePair&) = default;
+};
+
 struct MenuDesign {
   std::string caption;
   std::vector<std::string> items;  // item ids count on across menus, from 0
@@ -43,6 +49,8 @@ struct FormDesign {
   double fontPoints = 0;  // 0: the toolkit's default font
   std::vector<ButtonDesign> buttons;
   std::vector<MenuDesign> menus;
+  // Every sprite the window draws: its pictures are made ready as the window is made.
+  std::vector<SpritePair> sprites;
   bool keyPreview = false;  // every key press goes to KeyDown
   int32_t timerInterval = 0;  // ms; 0 = stopped
 };

@@ -22,7 +22,7 @@ QImage Load(Pic p) {
                         : image.convertToFormat(QImage::Format_RGB32);
 }
 
-// Only what a screen draws is ever decoded: the title screen needs a tenth of the pictures.
+// Only what a screen holds is ever decoded: the title screen needs a tenth of the pictures.
 std::array<std::optional<QImage>, kPictures>& Bank() {
   static std::array<std::optional<QImage>, kPictures> bank;
   return bank;

@@ -1,5 +1,6 @@
-// Every picture, loaded from the program's resources the first time it is drawn and kept for
-// the rest of the run; and every sprite pair, worked out once into runs.
+// Every picture, loaded from the program's resources the first time it is asked for (a window
+// asks for its sprites as it is made) and kept for the rest of the run; and every sprite pair,
+// worked out once into runs.
 #pragma once
 
 #include <QImage>

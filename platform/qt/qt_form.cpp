@@ -203,6 +203,9 @@ QtForm::QtForm(FormHost& host, const FormDesign& design, FormEvents& events)
   view_->setGeometry(0, menuHeight, area.width(), area.height());
   window_->setFixedSize(area.width(), area.height() + menuHeight);
   BuildButtons();
+  // A window's pictures load with it, not when first drawn: a first pop in play would wait
+  // for its four pictures to be decoded.
+  for (const SpritePair& s : design.sprites) SpriteOf(s.mask, s.picture);
 
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { OnTimer(); });

@@ -111,6 +111,9 @@ class FakeServices final : public Services {
   std::vector<std::string> saves;    // "path content" of every save that was made
   // Every call in order, as short text lines ("Pump", "Sleep 3000", "Show [ ZANTHORP ]", ...).
   std::vector<std::string> log;
+  // "frmMain imgBeeMask/imgBee" for each sprite a window drew that its design does not list
+  // (its pictures are made ready with the window).
+  std::vector<std::string> unlistedSprites;
   // Forms alive now, in order of creation.
   std::vector<FakeForm*> forms;
   // Captions of every form ever created, in order.

@@ -89,6 +89,7 @@ TEST_F(LevelSelectTest, TheHighlightedFaceAlternatesFromTheSecondTickOnAndTheOth
   level->ButtonMouseMove(2);
   EXPECT_EQ(Faces(), kStill);
   EXPECT_EQ(Faces()[2], "imgDiff5@4200,2000");
+  EXPECT_EQ(svc.unlistedSprites, std::vector<std::string>{});  // its pictures came with it
 }
 
 TEST_F(LevelSelectTest, PointerOverTheBackgroundStopsEveryFaceButLeavesTheFocus) {

@@ -284,6 +284,8 @@ class Soak {
     const Game& g = G();
     const int32_t W = G().frmMain().Width(), H = G().frmMain().Height();
     const int32_t w = PicWidth(Pic::imgBrellok0);
+    if (!run_->svc.unlistedSprites.empty())
+      return Fail("drawn but not made ready with its window: " + run_->svc.unlistedSprites.front());
     if (g.MaxBrelloks < 0 || g.MaxBrelloks > 19) return Fail("MaxBrelloks " + std::to_string(g.MaxBrelloks));
     if (g.Score < kLowestScore) return Fail("Score " + std::to_string(g.Score));
     if (g.MissCount < 0 || g.MissCount > kMostMisses) return Fail("MissCount " + std::to_string(g.MissCount));

@@ -110,6 +110,7 @@ TEST_F(TitleScreenTest, AFrameClearsThenBackgroundThenArtThenTheThreeTextsInThei
     EXPECT_EQ(op.fontPoints, 11.25);
   }
   EXPECT_EQ(form->foreColour, kBlack);
+  EXPECT_EQ(svc.unlistedSprites, std::vector<std::string>{});  // its pictures came with it
 }
 
 TEST_F(TitleScreenTest, TheBestScoreLineShowsTheTruePointsOfAnyHiScore) {
