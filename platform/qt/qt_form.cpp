@@ -88,7 +88,7 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
     const QPoint offset = mapTo(window(), QPoint(0, 0));
     const QRect inside = target->rect().translated(-offset) & surface.rect();
     const auto copyRect = [&](const QRect& rect) {
-      const QRect r = rect & inside;
+      const QRect r = Meet(rect, inside);
       CopyPixels(surface, r, *target, r.topLeft() + offset);
     };
     const auto copyPiece = [&](const Surface::Piece& piece, const QRect& within) {

@@ -121,7 +121,7 @@ class QtForm final : public Form {
 
   // For the platform and its tests.
   QWidget* window() const { return window_; }
-  const QImage& surfaceImage() const { return surface_.image(); }
+  const QImage& surfaceImage() { return surface_.image(); }
   FormButton* button(int i) const { return buttons_.at(i); }
   QMenuBar* menuBar() const { return menuBar_; }
 

@@ -41,42 +41,69 @@ Surface::Surface(int widthPx, int heightPx, const FormDesign& design)
 
 void Surface::Clear() {
   EndText();
-  uchar* bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
-  const QImage* back = picture_ ? &Picture(*picture_) : nullptr;
-  const QRgb colour = back_.rgb();
-  // A colour of four equal bytes (white) is filled byte by byte, the fastest fill there is.
-  const bool byteFill = colour == (colour & 0xFF) * 0x01010101u;
+  Settle();
+  std::span<const Piece> rest(drawnPieces_);
+  std::optional<Standing> standing;
+  if (firstSprite_ && !rest.empty()) {
+    standing = Standing{firstSprite_, rest.front(), {}};
+    rest = rest.subspan(1);
+  }
   // Everything outside what was drawn is the background already; of a sprite, only the bands
-  // its runs lie in were drawn. The background picture lies from the top-left corner; whatever
-  // it does not cover stays as it was (the game window's picture is larger than its drawing
-  // area).
-  const QRect covered = back ? back->rect() & image_.rect() : image_.rect();
+  // its runs lie in were drawn.
+  const QRect covered = BackgroundArea();
   const auto restore = [&](const QRect& r) {
-    if (back) return CopyPixels(*back, r, image_, r.topLeft());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride) + r.left();
-      if (byteFill)
-        std::memset(to, int(colour & 0xFF), size_t(r.width()) * sizeof(QRgb));
-      else
-        std::fill_n(to, r.width(), colour);
-    }
+    Restore(r);
+    if (!standing) return;
+    const QRect over = Meet(r, standing->piece.rect);
+    if (!over.isEmpty()) standing->restored.push_back(over);
   };
   // Piece by piece, or the region they make up where they lie over each other much.
-  if (PiecesCheaper(drawnPieces_, drawn_, covered)) {
-    for (const Piece& piece : drawnPieces_) piece.ForEachPart(covered, restore);
+  const QRegion drawn = Covered(rest);
+  if (PiecesCheaper(rest, drawn, covered)) {
+    for (const Piece& piece : rest) piece.ForEachPart(covered, restore);
   } else {
-    for (const QRect& r : drawn_) restore(r & covered);
+    for (const QRect& r : drawn) restore(r & covered);
   }
-  changed_ += drawn_;
-  drawn_ = QRegion();
-  changedPieces_.insert(changedPieces_.end(), drawnPieces_.begin(), drawnPieces_.end());
-  Bound(changedPieces_, changed_);
+  changedPieces_.insert(changedPieces_.end(), rest.begin(), rest.end());
+  Bound(changedPieces_);
   drawnPieces_.clear();
+  ForgetFirst();
   drawnSinceTaken_ = false;
+  standing_ = std::move(standing);
 }
 
-bool Surface::PiecesCheaper(const std::vector<Piece>& pieces, const QRegion& region,
+void Surface::Settle() {
+  if (!standing_) return;
+  const Piece piece = standing_->piece;
+  standing_.reset();
+  piece.ForEachPart(BackgroundArea(), [this](const QRect& r) { Restore(r); });
+  changedPieces_.push_back(piece);
+  Bound(changedPieces_);
+}
+
+QRect Surface::BackgroundArea() const {
+  // The background picture lies from the top-left corner; whatever it does not cover stays as
+  // it was (the game window's picture is larger than its drawing area).
+  return picture_ ? Picture(*picture_).rect() & image_.rect() : image_.rect();
+}
+
+void Surface::Restore(const QRect& r) {
+  if (picture_) return CopyPixels(Picture(*picture_), r, image_, r.topLeft());
+  const QRgb colour = back_.rgb();
+  const qsizetype stride = image_.bytesPerLine();
+  uchar* bits = image_.bits();
+  // A colour of four equal bytes (white) is filled byte by byte, the fastest fill there is.
+  const bool byteFill = colour == (colour & 0xFF) * 0x01010101u;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride) + r.left();
+    if (byteFill)
+      std::memset(to, int(colour & 0xFF), size_t(r.width()) * sizeof(QRgb));
+    else
+      std::fill_n(to, r.width(), colour);
+  }
+}
+
+bool Surface::PiecesCheaper(std::span<const Piece> pieces, const QRegion& region,
                             const QRect& within) {
   qint64 inRegion = 0;
   for (const QRect& r : region) {
@@ -92,46 +119,127 @@ bool Surface::PiecesCheaper(const std::vector<Piece>& pieces, const QRegion& reg
 }
 
 // A surface drawn on and cleared time after time with nobody taking its changes keeps its
-// pieces to a bound: past it, they are kept as the rectangles they cover.
-void Surface::Bound(std::vector<Piece>& pieces, const QRegion& covered) {
+// pieces to a bound: past it, they are kept as the rectangles they cover, or, should those be
+// nearly as many, as the one rectangle around them (outside what was drawn, restoring and
+// repainting change nothing).
+void Surface::Bound(std::vector<Piece>& pieces) {
   if (pieces.size() < kMostPieces) return;
+  const QRegion covered = Covered(pieces);
   pieces.clear();
+  if (size_t(covered.rectCount()) >= kMostPieces / 2) {
+    pieces.push_back({covered.boundingRect(), {}, nullptr});
+    return;
+  }
   for (const QRect& r : covered) pieces.push_back({r, {}, nullptr});
+}
+
+QRegion Surface::Covered(std::span<const Piece> pieces) {
+  std::vector<QRect> rects;
+  rects.reserve(pieces.size());
+  for (const Piece& piece : pieces) rects.push_back(piece.rect);
+  return UnionOf(std::move(rects));
 }
 
 void Surface::Mark(const QRect& r, const SpriteRuns* sprite, QPoint origin) {
   const QRect inside = r & image_.rect();
   if (inside.isEmpty()) return;
-  drawn_ += inside;
   drawnSinceTaken_ = true;
   // A sprite laid over another at its very place (a burst over a popped brellok) makes one
   // piece of the whole rectangle: fewer rows to restore, if longer ones.
   if (!drawnPieces_.empty() && drawnPieces_.back().rect == inside &&
       drawnPieces_.back().origin == origin) {
     drawnPieces_.back().bands = nullptr;
+    if (drawnPieces_.size() == 1) ForgetFirst();
     return;
   }
   drawnPieces_.push_back({inside, origin, sprite ? sprite->bands() : nullptr});
-  Bound(drawnPieces_, drawn_);
+  if (drawnPieces_.size() == 1) firstSprite_ = sprite;
+  const size_t pieces = drawnPieces_.size();
+  Bound(drawnPieces_);
+  if (drawnPieces_.size() < pieces) ForgetFirst();
+}
+
+// The first piece is no longer the first sprite alone.
+void Surface::ForgetFirst() {
+  firstSprite_ = nullptr;
+  firstUnchanged_ = false;
 }
 
 QRegion Surface::TakeChanged(std::vector<Piece>* pieces) {
   EndText();
   // What was drawn since the last clear counts whole, even the part an earlier call already
   // told of (a frame that is told in two pieces repaints its first piece twice).
-  QRegion changed;
-  changed.swap(changed_);
-  if (pieces) {
-    pieces->insert(pieces->end(), changedPieces_.begin(), changedPieces_.end());
-    if (drawnSinceTaken_) pieces->insert(pieces->end(), drawnPieces_.begin(), drawnPieces_.end());
-  }
+  std::vector<QRect> rects;
+  const auto take = [&](std::span<const Piece> from) {
+    for (const Piece& piece : from) rects.push_back(piece.rect);
+    if (pieces) pieces->insert(pieces->end(), from.begin(), from.end());
+  };
+  Settle();
+  take(changedPieces_);
+  if (drawnSinceTaken_) take(std::span<const Piece>(drawnPieces_).subspan(firstUnchanged_ ? 1 : 0));
   changedPieces_.clear();
-  if (drawnSinceTaken_) changed += drawn_;
   drawnSinceTaken_ = false;
-  return changed;
+  return UnionOf(std::move(rects));
 }
 
-bool Surface::HasChanged() const { return drawnSinceTaken_ || !changed_.isEmpty(); }
+bool Surface::HasChanged() const {
+  return drawnSinceTaken_ || !changedPieces_.empty() || standing_.has_value();
+}
+
+QRegion UnionOf(std::vector<QRect> rects) {
+  std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
+  if (rects.size() <= 1) return rects.empty() ? QRegion() : QRegion(rects.front());
+  std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  // Bands between the rows where a rectangle begins or ends: inside one, the same rectangles
+  // cover every row.
+  std::vector<int> edges;
+  edges.reserve(rects.size() * 2);
+  for (const QRect& r : rects) {
+    edges.push_back(r.top());
+    edges.push_back(r.bottom() + 1);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  // A region's own layout: bands from top to bottom, each a row of rectangles of its height
+  // from left to right, none touching the next; a band like the one just above it joins it.
+  std::vector<QRect> out;
+  std::vector<std::pair<int, int>> spans, above;  // columns, first and last
+  spans.reserve(rects.size());
+  above.reserve(rects.size());
+  size_t aboveFrom = 0;
+  int aboveBottom = 0;
+  std::vector<QRect> active;  // the rectangles over the band, by their left edge
+  active.reserve(rects.size());
+  size_t next = 0;
+  for (size_t e = 0; e + 1 < edges.size(); ++e) {
+    const int top = edges[e], bottom = edges[e + 1] - 1;
+    std::erase_if(active, [&](const QRect& r) { return r.bottom() < top; });
+    for (; next < rects.size() && rects[next].top() <= top; ++next) {
+      const auto at = std::upper_bound(active.begin(), active.end(), rects[next].left(),
+                                       [](int left, const QRect& r) { return left < r.left(); });
+      active.insert(at, rects[next]);
+    }
+    spans.clear();
+    for (const QRect& r : active) {
+      if (!spans.empty() && r.left() <= spans.back().second + 1)
+        spans.back().second = std::max(spans.back().second, r.right());
+      else
+        spans.emplace_back(r.left(), r.right());
+    }
+    if (spans.empty()) continue;
+    if (!out.empty() && aboveBottom == top - 1 && spans == above) {
+      for (size_t i = aboveFrom; i < out.size(); ++i) out[i].setBottom(bottom);
+    } else {
+      aboveFrom = out.size();
+      for (const auto& [left, right] : spans) out.emplace_back(QPoint(left, top), QPoint(right, bottom));
+      above.swap(spans);
+    }
+    aboveBottom = bottom;
+  }
+  QRegion region;
+  region.setRects(out.data(), int(out.size()));
+  return region;
+}
 
 void Surface::EndText() const {
   if (painter_.isActive()) painter_.end();
@@ -195,9 +303,26 @@ std::optional<SpriteRuns> SpriteRuns::Of(const QImage& mask, const QImage& pictu
 }
 
 void Surface::DrawSprite(const SpriteRuns& sprite, double x, double y) {
-  const int left = TwipsToPixels(x), top = TwipsToPixels(y);
-  const int y0 = std::max(0, top), y1 = std::min(image_.height(), top + sprite.rows());
-  const int c0 = std::max(0, -left), c1 = image_.width() - left;
+  const QPoint at(TwipsToPixels(x), TwipsToPixels(y));
+  if (standing_ && drawnPieces_.empty() && standing_->sprite == &sprite &&
+      standing_->piece.origin == at) {
+    // Begun with the sprite that stands there: only where the clear restored over it.
+    for (const QRect& r : standing_->restored) Lay(sprite, at, r);
+    drawnPieces_.push_back(standing_->piece);
+    firstSprite_ = &sprite;
+    firstUnchanged_ = true;
+    standing_.reset();
+    return;
+  }
+  Settle();
+  Lay(sprite, at, image_.rect());
+  Mark(QRect(at, sprite.size()), &sprite, at);
+}
+
+void Surface::Lay(const SpriteRuns& sprite, QPoint at, const QRect& clip) {
+  const int left = at.x(), top = at.y();
+  const int y0 = std::max(clip.top(), top), y1 = std::min(clip.bottom() + 1, top + sprite.rows());
+  const int c0 = clip.left() - left, c1 = clip.right() + 1 - left;
   uchar* bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
   for (int row = y0; row < y1; ++row) {
@@ -213,10 +338,10 @@ void Surface::DrawSprite(const SpriteRuns& sprite, double x, double y) {
         for (int i = 0; i < e - b; ++i) d[i] &= p[i];
     }
   }
-  Mark(QRect(QPoint(left, top), sprite.size()), &sprite, QPoint(left, top));
 }
 
 void Surface::DrawSprite(const QImage& mask, const QImage& picture, double x, double y) {
+  Settle();
   const int left = TwipsToPixels(x), top = TwipsToPixels(y);
   if (mask.size() == picture.size()) {
     Blit(&mask, &picture, left, top);  // both raster operations in one pass
@@ -279,6 +404,7 @@ void Surface::Print(double x, double y, const QString& text) {
     it = laidOut_.insert(text, l);
   }
   LaidOut& l = *it;
+  Settle();
   const QPoint topLeft(TwipsToPixels(x), TwipsToPixels(y));
   // Glyphs may reach a little past their box where they are smoothed.
   const QRect area = l.bounds.translated(topLeft).adjusted(-2, -2, 2, 2) & image_.rect();
@@ -365,6 +491,7 @@ void Surface::DrawBox(double x1, double y1, double x2, double y2) {
   const QPoint b(TwipsToPixels(x2), TwipsToPixels(y2));
   const QRect box = QRect(a, b).normalized();
   EndText();
+  Settle();
   QPainter p(&image_);
   p.fillRect(box, fill_);
   p.setPen(QPen(fore_, 0));

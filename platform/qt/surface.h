@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -56,14 +57,22 @@ class SpriteRuns {
   std::vector<uint32_t> rowStart_;  // one more than the rows
 };
 
+// Where two rectangles meet, empty where they do not: as QRect's & but inline, for a frame
+// asks it of every band of every piece it drew.
+inline QRect Meet(const QRect& a, const QRect& b) {
+  return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+               QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
 class Surface {
  public:
   // widthPx x heightPx drawing area, cleared to the design's picture or back colour.
   Surface(int widthPx, int heightPx, const FormDesign& design);
 
   // The surface as painted so far (any text painting ended first).
-  const QImage& image() const {
+  const QImage& image() {
     EndText();
+    Settle();
     return image_;
   }
 
@@ -95,11 +104,11 @@ class Surface {
     // Calls f with each rectangle, inside the piece's and within, that the piece touched.
     template <typename F>
     void ForEachPart(const QRect& within, F&& f) const {
-      const QRect clip = rect & within;
+      const QRect clip = Meet(rect, within);
       if (clip.isEmpty()) return;
       if (!bands) return f(clip);
       for (const QRect& band : *bands) {
-        const QRect part = band.translated(origin) & clip;
+        const QRect part = Meet(band.translated(origin), clip);
         if (!part.isEmpty()) f(part);
       }
     }
@@ -110,7 +119,7 @@ class Surface {
   QRegion TakeChanged(std::vector<Piece>* pieces = nullptr);
   // Whether copying the pieces one by one, within a rectangle, moves fewer pixels than copying
   // the region they make up (pieces may lie over each other).
-  static bool PiecesCheaper(const std::vector<Piece>& pieces, const QRegion& region,
+  static bool PiecesCheaper(std::span<const Piece> pieces, const QRegion& region,
                             const QRect& within);
   // A frame's pieces are a few dozen; past this many, they are kept as their region.
   static constexpr size_t kMostPieces = 1024;
@@ -118,17 +127,37 @@ class Surface {
 
  private:
   void Blit(const QImage* mask, const QImage* picture, int left, int top);
+  // Lays a sprite's runs with its top-left corner at at, inside clip (within the surface).
+  void Lay(const SpriteRuns& sprite, QPoint at, const QRect& clip);
   void Mark(const QRect& r, const SpriteRuns* sprite = nullptr, QPoint origin = {});
-  static void Bound(std::vector<Piece>& pieces, const QRegion& covered);
+  static void Bound(std::vector<Piece>& pieces);
+  static QRegion Covered(std::span<const Piece> pieces);
+  // Where the background lies (the picture's size, else the whole surface), and putting it back.
+  QRect BackgroundArea() const;
+  void Restore(const QRect& r);
+  // Restores a sprite a clear left standing, now that something else is drawn or read first.
+  void Settle();
+  void ForgetFirst();
   // Ends the frame's text painter, before anything else paints or reads the surface.
   void EndText() const;
 
   QImage image_;
   mutable QPainter painter_;
-  // Where the surface differs from its background: a clear restores only this.
-  QRegion drawn_;
-  QRegion changed_;  // cleared since last taken
-  std::vector<Piece> drawnPieces_, changedPieces_;  // the same, piece by piece
+  // Where the surface differs from its background (a clear restores only this), and what
+  // clears restored since the changes were last taken.
+  std::vector<Piece> drawnPieces_, changedPieces_;
+  // Most frames begin with the same sprite at the same place (the game's branch). A clear
+  // leaves the first sprite drawn since the last one standing, restoring only what was drawn
+  // over it; a frame that begins with it again draws it only there, and anything else drawn
+  // or read first restores it whole.
+  struct Standing {
+    const SpriteRuns* sprite;
+    Piece piece;
+    std::vector<QRect> restored;  // the parts of it the clear restored
+  };
+  std::optional<Standing> standing_;
+  const SpriteRuns* firstSprite_ = nullptr;  // drawnPieces_'s first piece is that sprite alone
+  bool firstUnchanged_ = false;              // and it was left standing: nothing to tell
   bool drawnSinceTaken_ = false;
   // Texts laid out once in the current font: the same few texts come back frame after frame.
   struct LaidOut {
@@ -149,6 +178,10 @@ class Surface {
   QColor back_, fore_, fill_;
   QFont font_;
 };
+
+// The region the rectangles cover, worked out in one pass: adding them to a region one by one
+// costs more the more it holds, and a frame has a few dozen.
+QRegion UnionOf(std::vector<QRect> rects);
 
 // Copies the pixels inside rect of one 32-bit image into another, its top-left corner at at;
 // both must hold what is copied.

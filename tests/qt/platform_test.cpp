@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <random>
 #include <thread>
 
 #include "platform/qt/keys.h"
@@ -160,6 +161,101 @@ TEST(Surface, AClearRestoresTheWholeBackgroundAndOnlyChangesShowUp) {
   surface.Clear();
   EXPECT_EQ(surface.image(), background);
   EXPECT_EQ(surface.TakeChanged(), changed);  // what the clear restored must reach the screen
+}
+
+// Most frames begin with the branch where it stood: the surface leaves it standing where nothing
+// passed over it. Every frame must still equal the same frame drawn on a fresh surface, and
+// every pixel that differs from the frame before must be in what the surface says changed.
+TEST(Surface, AFrameBegunAsTheLastOneEqualsTheFrameDrawnAfresh) {
+  FormDesign d;
+  d.picture = Pic::frmMainPicture;
+  d.fontPoints = 20.25;
+  d.foreColour = {255, 255, 192};
+  const SpriteRuns& branch = *SpriteOf(Pic::imgTreeMask, Pic::imgTree).runs;
+  const SpriteRuns& brellok = *SpriteOf(Pic::imgBrellokMask0, Pic::imgBrellok0).runs;
+  const SpriteRuns& bee = *SpriteOf(Pic::imgBeeMask, Pic::imgBee).runs;
+  struct Frame {
+    const char* what;
+    const char* first;  // "branch", "branch moved", "text", "bee", "branch twice" or "" (none)
+    int brellokX, brellokY;  // twips; brellokY 9999: none
+    bool letter;             // "K" over the branch
+  };
+  const Frame frames[] = {
+      {"the branch and a brellok below", "branch", 3000, 5000, false},
+      {"the brellok rises, the branch stands", "branch", 3000, 4950, false},
+      {"a brellok over the branch", "branch", 1000, 300, false},
+      {"which moves over it", "branch", 1045, 255, false},
+      {"and is gone", "branch", 0, 9999, false},
+      {"a letter over the branch", "branch", 0, 9999, true},
+      {"gone", "branch", 0, 9999, false},
+      {"the branch a pixel on", "branch moved", 0, 9999, false},
+      {"and back", "branch", 1000, 300, false},
+      {"a text first", "text", 0, 9999, false},
+      {"the branch alone", "branch", 0, 9999, false},
+      {"nothing at all", "", 0, 9999, false},
+      {"the branch again", "branch", 2000, 200, false},
+      {"drawn twice over itself", "branch twice", 0, 9999, false},
+      {"once", "branch", 0, 9999, false},
+      {"a bee first", "bee", 0, 9999, false},
+      {"the branch first again", "branch", 0, 9999, true},
+  };
+  const auto draw = [&](Surface& s, const Frame& f) {
+    const std::string first = f.first;
+    if (first == "text") s.Print(600, 600, "K");
+    if (first == "bee") s.DrawSprite(bee, 900, 600);
+    if (first == "branch" || first == "text" || first == "bee" || first == "branch twice")
+      s.DrawSprite(branch, 500, 500);
+    if (first == "branch twice") s.DrawSprite(branch, 500, 500);
+    if (first == "branch moved") s.DrawSprite(branch, 515, 500);
+    if (f.brellokY != 9999) s.DrawSprite(brellok, f.brellokX, f.brellokY);
+    if (f.letter) s.Print(2000, 700, "K");
+  };
+  Surface surface(396, 501, d);
+  QImage before = surface.image().copy();
+  surface.TakeChanged();
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.what);
+    surface.Clear();
+    draw(surface, f);
+    const QImage now = surface.image().copy();
+    Surface fresh(396, 501, d);
+    draw(fresh, f);
+    EXPECT_EQ(now, fresh.image());
+    const QRegion changed = surface.TakeChanged();
+    int untold = 0;
+    for (int y = 0; y < now.height(); ++y)
+      for (int x = 0; x < now.width(); ++x)
+        if (now.pixel(x, y) != before.pixel(x, y) && !changed.contains(QPoint(x, y))) ++untold;
+    EXPECT_EQ(untold, 0);
+    before = now;
+  }
+}
+
+// The region of many rectangles at once is the one a region made by adding them one by one
+// holds, rectangle for rectangle: overlapping, touching, nested, repeated, empty and apart.
+TEST(UnionOf, GivesTheRegionOfAddingEachRectangle) {
+  std::mt19937 rng(7);
+  const auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+  std::vector<std::vector<QRect>> cases = {
+      {},
+      {QRect(3, 4, 0, 5)},
+      {QRect(0, 0, 10, 10), QRect(10, 0, 10, 10)},  // side by side: one rectangle
+      {QRect(0, 0, 10, 10), QRect(0, 10, 10, 10)},  // one above the other: one rectangle
+      {QRect(0, 0, 10, 10), QRect(2, 2, 3, 3), QRect(0, 0, 10, 10)},
+      {QRect(0, 0, 5, 5), QRect(20, 20, 5, 5), QRect(0, 40, 5, 5)},
+  };
+  for (int c = 0; c < 300; ++c) {
+    std::vector<QRect> rects(size_t(1 + pick(40)));
+    for (QRect& r : rects) r = QRect(pick(60) - 5, pick(60) - 5, pick(25), pick(25));
+    cases.push_back(rects);
+  }
+  for (const std::vector<QRect>& rects : cases) {
+    QRegion added;
+    for (const QRect& r : rects) added += r;
+    const QRegion once = UnionOf(rects);
+    ASSERT_EQ(once, added) << rects.size() << " rectangles";
+    ASSERT_TRUE((once ^ added).isEmpty());
+  }
 }
 
 TEST(TwipsToPixels, RoundsHalfToEven) {
@@ -438,10 +534,13 @@ TEST(QtForm, TheWindowShowsTheSurfaceBelowItsMenuBar) {
   Wait(30);
   QWidget& window = *form.window();
   const int menuHeight = form.menuBar()->height();
+  // Alone, and passing over a branch that begins every frame where it stood.
+  for (const bool branch : {false, true})
   for (const QPoint at : {QPoint(10, 10), QPoint(12, 11), QPoint(-20, 80), QPoint(190, -5),
                           QPoint(100, 50), QPoint(104, 45), QPoint(60, 20), QPoint(63, 21),
                           QPoint(67, 23)}) {
     form.Clear();
+    if (branch) form.DrawSprite(Pic::imgTreeMask, Pic::imgTree, 500, 500);
     form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, at.x() * 15, at.y() * 15);
     form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, (at.x() + 40) * 15, (at.y() + 9) * 15);
     form.DrawSprite(Pic::imgBrellokMask0, Pic::imgBrellok0, (at.x() - 30) * 15, at.y() * 15);
@@ -458,7 +557,7 @@ TEST(QtForm, TheWindowShowsTheSurfaceBelowItsMenuBar) {
     EXPECT_EQ(shown.copy(QRect(QPoint(0, menuHeight), surface.size()))
                   .convertToFormat(QImage::Format_RGB32),
               surface)
-        << "bees at " << at.x() << ", " << at.y();
+        << "bees at " << at.x() << ", " << at.y() << (branch ? " over the branch" : "");
   }
 }
 
