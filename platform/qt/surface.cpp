@@ -42,9 +42,11 @@ Surface::Surface(int widthPx, int heightPx, const FormDesign& design)
 void Surface::Clear() {
   EndText();
   Settle();
+  // Whether the window was told all of the frame the surface holds.
+  const bool toldWhole = !drawnSinceTaken_ && changedPieces_.empty();
   std::span<const Piece> rest(drawnPieces_);
   std::optional<Standing> standing;
-  if (firstSprite_ && !rest.empty()) {
+  if (firstSprite_ && !rest.empty() && !drawnSinceTaken_) {
     standing = Standing{firstSprite_, rest.front(), {}};
     rest = rest.subspan(1);
   }
@@ -66,6 +68,9 @@ void Surface::Clear() {
   }
   changedPieces_.insert(changedPieces_.end(), rest.begin(), rest.end());
   Bound(changedPieces_);
+  shownValid_ = toldWhole;
+  shown_.clear();
+  if (toldWhole) shown_.swap(drawnPieces_);
   drawnPieces_.clear();
   ForgetFirst();
   drawnSinceTaken_ = false;
@@ -149,10 +154,11 @@ void Surface::Mark(const QRect& r, const SpriteRuns* sprite, QPoint origin) {
   if (!drawnPieces_.empty() && drawnPieces_.back().rect == inside &&
       drawnPieces_.back().origin == origin) {
     drawnPieces_.back().bands = nullptr;
+    drawnPieces_.back().sprite = nullptr;
     if (drawnPieces_.size() == 1) ForgetFirst();
     return;
   }
-  drawnPieces_.push_back({inside, origin, sprite ? sprite->bands() : nullptr});
+  drawnPieces_.push_back({inside, origin, sprite ? sprite->bands() : nullptr, sprite});
   if (drawnPieces_.size() == 1) firstSprite_ = sprite;
   const size_t pieces = drawnPieces_.size();
   Bound(drawnPieces_);
@@ -175,8 +181,27 @@ QRegion Surface::TakeChanged(std::vector<Piece>* pieces) {
     if (pieces) pieces->insert(pieces->end(), from.begin(), from.end());
   };
   Settle();
-  take(changedPieces_);
-  if (drawnSinceTaken_) take(std::span<const Piece>(drawnPieces_).subspan(firstUnchanged_ ? 1 : 0));
+  if (shownValid_) {
+    // A pixel that only pieces the same in both frames lie over is as it was: they lay the
+    // same pixels over the same ground in the same order. (What the clear restored is among
+    // the pieces of the frame before.)
+    const auto same = [](const Piece& a, const Piece& b) {
+      return a.sprite && a.sprite == b.sprite && a.origin == b.origin && a.rect == b.rect;
+    };
+    for (size_t i = 0; i < std::max(shown_.size(), drawnPieces_.size()); ++i) {
+      const Piece* was = i < shown_.size() ? &shown_[i] : nullptr;
+      const Piece* is = i < drawnPieces_.size() ? &drawnPieces_[i] : nullptr;
+      if (was && is && same(*was, *is)) continue;
+      if (was) take(std::span<const Piece>(was, 1));
+      if (is) take(std::span<const Piece>(is, 1));
+    }
+    shownValid_ = false;
+    shown_.clear();
+  } else {
+    take(changedPieces_);
+    if (drawnSinceTaken_)
+      take(std::span<const Piece>(drawnPieces_).subspan(firstUnchanged_ ? 1 : 0));
+  }
   changedPieces_.clear();
   drawnSinceTaken_ = false;
   return UnionOf(std::move(rects));

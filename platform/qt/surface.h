@@ -95,6 +95,9 @@ class Surface {
     QRect rect;
     QPoint origin;  // the sprite's top-left corner
     std::shared_ptr<const std::vector<QRect>> bands;  // none: the whole rectangle
+    // The sprite that alone drew it, if one did: the same sprite at the same place over the
+    // same pixels draws the same pixels.
+    const SpriteRuns* sprite = nullptr;
     // The pixels of those rectangles, within.
     qint64 Area(const QRect& within) const {
       qint64 a = 0;
@@ -115,7 +118,9 @@ class Surface {
   };
 
   // What has changed since the last call: the window repaints only that; with pieces, the
-  // pieces it is made of (which may overlap) are added to them.
+  // pieces it is made of (which may overlap) are added to them. A frame taken once, after a
+  // frame that was taken whole, is told only where it differs: by the pieces that are not the
+  // same sprite at the same place as the piece of that frame in the same turn.
   QRegion TakeChanged(std::vector<Piece>* pieces = nullptr);
   // Whether copying the pieces one by one, within a rectangle, moves fewer pixels than copying
   // the region they make up (pieces may lie over each other).
@@ -158,6 +163,10 @@ class Surface {
   std::optional<Standing> standing_;
   const SpriteRuns* firstSprite_ = nullptr;  // drawnPieces_'s first piece is that sprite alone
   bool firstUnchanged_ = false;              // and it was left standing: nothing to tell
+  // The pieces of the frame the window was last told whole, while the frame since its clear
+  // is still to be told for the first time.
+  std::vector<Piece> shown_;
+  bool shownValid_ = false;
   bool drawnSinceTaken_ = false;
   // Texts laid out once in the current font: the same few texts come back frame after frame.
   struct LaidOut {

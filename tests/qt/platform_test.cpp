@@ -163,9 +163,11 @@ TEST(Surface, AClearRestoresTheWholeBackgroundAndOnlyChangesShowUp) {
   EXPECT_EQ(surface.TakeChanged(), changed);  // what the clear restored must reach the screen
 }
 
-// Most frames begin with the branch where it stood: the surface leaves it standing where nothing
-// passed over it. Every frame must still equal the same frame drawn on a fresh surface, and
-// every pixel that differs from the frame before must be in what the surface says changed.
+// Most frames begin with the branch where it stood, and much of a frame may be the same
+// sprites at the same places (the brelloks stand still while the bees sweep): the surface
+// leaves the branch standing where nothing passed over it, and tells only what differs from
+// the frame it told before. Every frame must still equal the same frame drawn on a fresh
+// surface, and every pixel that differs from the frame last told must be in what is told.
 TEST(Surface, AFrameBegunAsTheLastOneEqualsTheFrameDrawnAfresh) {
   FormDesign d;
   d.picture = Pic::frmMainPicture;
@@ -174,30 +176,41 @@ TEST(Surface, AFrameBegunAsTheLastOneEqualsTheFrameDrawnAfresh) {
   const SpriteRuns& branch = *SpriteOf(Pic::imgTreeMask, Pic::imgTree).runs;
   const SpriteRuns& brellok = *SpriteOf(Pic::imgBrellokMask0, Pic::imgBrellok0).runs;
   const SpriteRuns& bee = *SpriteOf(Pic::imgBeeMask, Pic::imgBee).runs;
+  constexpr QPoint kNone(-1, -1);
   struct Frame {
     const char* what;
     const char* first;  // "branch", "branch moved", "text", "bee", "branch twice" or "" (none)
-    int brellokX, brellokY;  // twips; brellokY 9999: none
-    bool letter;             // "K" over the branch
+    QPoint brellok, bee;  // twips, drawn after the first; kNone: not drawn
+    bool letter;          // "K" over the branch
+    bool told = true;     // taken once drawn
   };
   const Frame frames[] = {
-      {"the branch and a brellok below", "branch", 3000, 5000, false},
-      {"the brellok rises, the branch stands", "branch", 3000, 4950, false},
-      {"a brellok over the branch", "branch", 1000, 300, false},
-      {"which moves over it", "branch", 1045, 255, false},
-      {"and is gone", "branch", 0, 9999, false},
-      {"a letter over the branch", "branch", 0, 9999, true},
-      {"gone", "branch", 0, 9999, false},
-      {"the branch a pixel on", "branch moved", 0, 9999, false},
-      {"and back", "branch", 1000, 300, false},
-      {"a text first", "text", 0, 9999, false},
-      {"the branch alone", "branch", 0, 9999, false},
-      {"nothing at all", "", 0, 9999, false},
-      {"the branch again", "branch", 2000, 200, false},
-      {"drawn twice over itself", "branch twice", 0, 9999, false},
-      {"once", "branch", 0, 9999, false},
-      {"a bee first", "bee", 0, 9999, false},
-      {"the branch first again", "branch", 0, 9999, true},
+      {"the branch and a brellok below", "branch", {3000, 5000}, kNone, false},
+      {"the brellok rises, the branch stands", "branch", {3000, 4950}, kNone, false},
+      {"a brellok over the branch", "branch", {1000, 300}, kNone, false},
+      {"which moves over it", "branch", {1045, 255}, kNone, false},
+      {"and is gone", "branch", kNone, kNone, false},
+      {"a letter over the branch", "branch", kNone, kNone, true},
+      {"gone", "branch", kNone, kNone, false},
+      {"the branch a pixel on", "branch moved", kNone, kNone, false},
+      {"and back", "branch", {1000, 300}, kNone, false},
+      {"a bee over the brellok, which stands", "branch", {1000, 300}, {1300, 900}, false},
+      {"the bee on", "branch", {1000, 300}, {1150, 1000}, false},
+      {"the bee gone", "branch", {1000, 300}, kNone, false},
+      {"a text first", "text", kNone, kNone, false},
+      {"the branch alone", "branch", kNone, kNone, false},
+      {"nothing at all", "", kNone, kNone, false},
+      {"the branch, not told", "branch", kNone, kNone, false, false},
+      {"the branch, told", "branch", kNone, kNone, false},
+      {"the branch again", "branch", {2000, 200}, kNone, false},
+      {"drawn twice over itself", "branch twice", kNone, kNone, false},
+      {"once", "branch", kNone, kNone, false},
+      {"a bee first", "bee", kNone, kNone, false},
+      {"the branch first again", "branch", kNone, kNone, true},
+      {"a frame not told", "bee", {1000, 300}, kNone, false, false},
+      {"the same again, told", "branch", {1000, 300}, kNone, false},
+      {"a frame not told over a told one", "branch", kNone, {600, 600}, false, false},
+      {"and the next", "branch", kNone, kNone, false},
   };
   const auto draw = [&](Surface& s, const Frame& f) {
     const std::string first = f.first;
@@ -207,11 +220,12 @@ TEST(Surface, AFrameBegunAsTheLastOneEqualsTheFrameDrawnAfresh) {
       s.DrawSprite(branch, 500, 500);
     if (first == "branch twice") s.DrawSprite(branch, 500, 500);
     if (first == "branch moved") s.DrawSprite(branch, 515, 500);
-    if (f.brellokY != 9999) s.DrawSprite(brellok, f.brellokX, f.brellokY);
+    if (f.brellok != kNone) s.DrawSprite(brellok, f.brellok.x(), f.brellok.y());
+    if (f.bee != kNone) s.DrawSprite(bee, f.bee.x(), f.bee.y());
     if (f.letter) s.Print(2000, 700, "K");
   };
   Surface surface(396, 501, d);
-  QImage before = surface.image().copy();
+  QImage shown = surface.image().copy();
   surface.TakeChanged();
   for (const Frame& f : frames) {
     SCOPED_TRACE(f.what);
@@ -221,13 +235,14 @@ TEST(Surface, AFrameBegunAsTheLastOneEqualsTheFrameDrawnAfresh) {
     Surface fresh(396, 501, d);
     draw(fresh, f);
     EXPECT_EQ(now, fresh.image());
-    const QRegion changed = surface.TakeChanged();
+    if (!f.told) continue;
+    const QRegion told = surface.TakeChanged();
     int untold = 0;
     for (int y = 0; y < now.height(); ++y)
       for (int x = 0; x < now.width(); ++x)
-        if (now.pixel(x, y) != before.pixel(x, y) && !changed.contains(QPoint(x, y))) ++untold;
+        if (now.pixel(x, y) != shown.pixel(x, y) && !told.contains(QPoint(x, y))) ++untold;
     EXPECT_EQ(untold, 0);
-    before = now;
+    shown = now;
   }
 }
 
