@@ -399,7 +399,9 @@ void QtForm::Flush() {
   for (size_t i = 0; i < buttons_.size(); ++i) LeaveOutUnderButton(i, changed);
   if (changed.isEmpty()) return;
   regionTold_ += changed;
-  view_->update(changed);
+  // Painted now, not when the loop comes round to it: the frame is done, and a posted repaint
+  // costs the loop a wake-up of its own.
+  view_->repaint(changed);
 }
 
 // A button covers the surface under it but for its rounded corners, and repainting a styled

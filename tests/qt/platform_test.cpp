@@ -539,6 +539,24 @@ class PaintCounter final : public QObject {
   int paints = 0;
 };
 
+// A frame is painted as soon as it is told, not when the event loop next comes round: the
+// window shows it before any event has run.
+TEST(QtForm, AToldFrameIsOnTheWindowAtOnce) {
+  QtServices svc;
+  Recorder r;
+  QtForm form(svc, Design(3000, 1500, false), r);
+  form.Show();
+  Wait(30);
+  QWidget& window = *form.window();
+  for (const int x : {10, 40, 70}) {
+    form.Clear();
+    form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, x * 15, 150);
+    QtForm::FlushAll();
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), form.surfaceImage()) << "bee at " << x;
+  }
+}
+
 // The window shows exactly the surface below its menu bar, frame after frame, wherever the
 // sprites go (the edges included).
 TEST(QtForm, TheWindowShowsTheSurfaceBelowItsMenuBar) {
