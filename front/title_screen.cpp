@@ -56,7 +56,8 @@ FormDesign TitleScreen::Design() {
       {"cmdHowTo", "あそびかた", 1920, 2640, 1815, 495, 1, kButtonFontPoints},
       {"cmdStart", "はじめる", 1920, 3360, 1815, 495, 0, kButtonFontPoints},
   };
-  d.sprites = {{Pic::imgBGBrellokMask, Pic::imgBGBrellok}, {Pic::imgTitleArtMask, Pic::imgTitleArt}};
+  d.sprites = {{Pic::imgBGBrellokMask, Pic::imgBGBrellok},
+               {Pic::imgTitleArtMask, Pic::imgTitleArt}};
   return d;
 }
 

@@ -214,7 +214,8 @@ bool Surface::HasChanged() const {
 QRegion UnionOf(std::vector<QRect> rects) {
   std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
   if (rects.size() <= 1) return rects.empty() ? QRegion() : QRegion(rects.front());
-  std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  std::sort(rects.begin(), rects.end(),
+            [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
   // Bands between the rows where a rectangle begins or ends: inside one, the same rectangles
   // cover every row.
   std::vector<int> edges;
@@ -256,7 +257,8 @@ QRegion UnionOf(std::vector<QRect> rects) {
       for (size_t i = aboveFrom; i < out.size(); ++i) out[i].setBottom(bottom);
     } else {
       aboveFrom = out.size();
-      for (const auto& [left, right] : spans) out.emplace_back(QPoint(left, top), QPoint(right, bottom));
+      for (const auto& [left, right] : spans)
+        out.emplace_back(QPoint(left, top), QPoint(right, bottom));
       above.swap(spans);
     }
     aboveBottom = bottom;

@@ -69,7 +69,8 @@ class Surface {
   // widthPx x heightPx drawing area, cleared to the design's picture or back colour.
   Surface(int widthPx, int heightPx, const FormDesign& design);
 
-  // The surface as painted so far (any text painting ended first).
+  // The surface as painted so far (any text painting ended, and a sprite a clear left
+  // standing restored, first).
   const QImage& image() {
     EndText();
     Settle();
