@@ -539,26 +539,8 @@ class PaintCounter final : public QObject {
   int paints = 0;
 };
 
-// A frame is painted as soon as it is told, not when the event loop next comes round: the
-// window shows it before any event has run.
-TEST(QtForm, AToldFrameIsOnTheWindowAtOnce) {
-  QtServices svc;
-  Recorder r;
-  QtForm form(svc, Design(3000, 1500, false), r);
-  form.Show();
-  Wait(30);
-  QWidget& window = *form.window();
-  for (const int x : {10, 40, 70}) {
-    form.Clear();
-    form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, x * 15, 150);
-    QtForm::FlushAll();
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), form.surfaceImage()) << "bee at " << x;
-  }
-}
-
 // The window shows exactly the surface below its menu bar, frame after frame, wherever the
-// sprites go (the edges included).
+// sprites go (the edges included), and shows a frame as soon as it is told.
 TEST(QtForm, TheWindowShowsTheSurfaceBelowItsMenuBar) {
   QtServices svc;
   Recorder r;
@@ -578,15 +560,22 @@ TEST(QtForm, TheWindowShowsTheSurfaceBelowItsMenuBar) {
     form.DrawSprite(Pic::imgBeeMask, Pic::imgBee, (at.x() + 40) * 15, (at.y() + 9) * 15);
     form.DrawSprite(Pic::imgBrellokMask0, Pic::imgBrellok0, (at.x() - 30) * 15, at.y() * 15);
     form.Print((at.x() + 15) * 15, at.y() * 15, "K");
-    // Shown when the events are next handled, or at once when forced (as the bees' sweep).
+    const QImage& surface = form.surfaceImage();
+    const auto below = [&](const QImage& shown) {
+      return shown.copy(QRect(QPoint(0, menuHeight), surface.size()))
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    // Told when the events are next handled, or forced (as the bees' sweep); either way it is
+    // painted at once, before any event has run.
     if (at.x() % 2 == 0) {
       QtForm::FlushAll();
+      EXPECT_EQ(below(window.screen()->grabWindow(window.winId()).toImage()), surface)
+          << "told, bees at " << at.x() << ", " << at.y();
       Wait(30);
     } else {
       form.ForceRepaint();
     }
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-    const QImage& surface = form.surfaceImage();
     EXPECT_EQ(shown.copy(QRect(QPoint(0, menuHeight), surface.size()))
                   .convertToFormat(QImage::Format_RGB32),
               surface)
