@@ -72,7 +72,7 @@ void Surface::Clear() {
   shown_.clear();
   if (toldWhole) shown_.swap(drawnPieces_);
   drawnPieces_.clear();
-  ForgetFirst();
+  firstSprite_ = nullptr;
   drawnSinceTaken_ = false;
   standing_ = std::move(standing);
 }
@@ -155,32 +155,24 @@ void Surface::Mark(const QRect& r, const SpriteRuns* sprite, QPoint origin) {
       drawnPieces_.back().origin == origin) {
     drawnPieces_.back().bands = nullptr;
     drawnPieces_.back().sprite = nullptr;
-    if (drawnPieces_.size() == 1) ForgetFirst();
+    if (drawnPieces_.size() == 1) firstSprite_ = nullptr;
     return;
   }
   drawnPieces_.push_back({inside, origin, sprite ? sprite->bands() : nullptr, sprite});
   if (drawnPieces_.size() == 1) firstSprite_ = sprite;
   const size_t pieces = drawnPieces_.size();
   Bound(drawnPieces_);
-  if (drawnPieces_.size() < pieces) ForgetFirst();
-}
-
-// The first piece is no longer the first sprite alone.
-void Surface::ForgetFirst() {
-  firstSprite_ = nullptr;
-  firstUnchanged_ = false;
+  if (drawnPieces_.size() < pieces) firstSprite_ = nullptr;  // no longer that sprite alone
 }
 
 QRegion Surface::TakeChanged(std::vector<Piece>* pieces) {
   EndText();
-  // What was drawn since the last clear counts whole, even the part an earlier call already
-  // told of (a frame that is told in two pieces repaints its first piece twice).
-  std::vector<QRect> rects;
-  const auto take = [&](std::span<const Piece> from) {
-    for (const Piece& piece : from) rects.push_back(piece.rect);
-    if (pieces) pieces->insert(pieces->end(), from.begin(), from.end());
-  };
   Settle();
+  std::vector<QRect> rects;
+  const auto tell = [&](const Piece& piece) {
+    rects.push_back(piece.rect);
+    if (pieces) pieces->push_back(piece);
+  };
   if (shownValid_) {
     // A pixel that only pieces the same in both frames lie over is as it was: they lay the
     // same pixels over the same ground in the same order. (What the clear restored is among
@@ -192,15 +184,17 @@ QRegion Surface::TakeChanged(std::vector<Piece>* pieces) {
       const Piece* was = i < shown_.size() ? &shown_[i] : nullptr;
       const Piece* is = i < drawnPieces_.size() ? &drawnPieces_[i] : nullptr;
       if (was && is && same(*was, *is)) continue;
-      if (was) take(std::span<const Piece>(was, 1));
-      if (is) take(std::span<const Piece>(is, 1));
+      if (was) tell(*was);
+      if (is) tell(*is);
     }
     shownValid_ = false;
     shown_.clear();
   } else {
-    take(changedPieces_);
+    // What clears restored, and what was drawn since the last clear, whole: even the part an
+    // earlier call already told of (a frame told in two pieces repaints its first piece twice).
+    for (const Piece& piece : changedPieces_) tell(piece);
     if (drawnSinceTaken_)
-      take(std::span<const Piece>(drawnPieces_).subspan(firstUnchanged_ ? 1 : 0));
+      for (const Piece& piece : drawnPieces_) tell(piece);
   }
   changedPieces_.clear();
   drawnSinceTaken_ = false;
@@ -337,7 +331,6 @@ void Surface::DrawSprite(const SpriteRuns& sprite, double x, double y) {
     for (const QRect& r : standing_->restored) Lay(sprite, at, r);
     drawnPieces_.push_back(standing_->piece);
     firstSprite_ = &sprite;
-    firstUnchanged_ = true;
     standing_.reset();
     return;
   }

@@ -143,7 +143,6 @@ class Surface {
   void Restore(const QRect& r);
   // Restores a sprite a clear left standing, now that something else is drawn or read first.
   void Settle();
-  void ForgetFirst();
   // Ends the frame's text painter, before anything else paints or reads the surface.
   void EndText() const;
 
@@ -163,7 +162,6 @@ class Surface {
   };
   std::optional<Standing> standing_;
   const SpriteRuns* firstSprite_ = nullptr;  // drawnPieces_'s first piece is that sprite alone
-  bool firstUnchanged_ = false;              // and it was left standing: nothing to tell
   // The pieces of the frame the window was last told whole, while the frame since its clear
   // is still to be told for the first time.
   std::vector<Piece> shown_;

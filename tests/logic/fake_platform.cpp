@@ -77,7 +77,8 @@ void FakeForm::DrawSprite(Pic mask, Pic picture, double x, double y) {
   // A window's pictures are made ready with it: one it draws must be among them.
   if (std::find(design.sprites.begin(), design.sprites.end(), SpritePair{mask, picture}) ==
       design.sprites.end())
-    services_.unlistedSprites.push_back(design.name + " " + PicName(mask) + "/" + PicName(picture));
+    services_.unlistedSprites.push_back(design.name + " " + PicName(mask) + "/" +
+                                        PicName(picture));
   services_.log.push_back("Sprite " + PicName(picture) + " " + Num(x) + " " + Num(y));
 }
 void FakeForm::SetForeColour(Rgb c) { foreColour = c; }
